@@ -1,0 +1,97 @@
+// Speed of the pure window evaluation and of whole paid spins (with their free re-spins) run
+// through ports that do nothing and a clock that jumps straight to each deadline.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "SlotMachine.h"
+
+namespace zorvani {
+namespace {
+
+struct NullCabinet : Cabinet {
+  void PaintCabinet() override {}
+  void DrawReelCell(int) override {}
+  void DrawSpinningReel(int, int) override {}
+  void DrawSettleStep(int, int) override {}
+  void CreateSettleBuffer(int) override {}
+  void ReleaseSettleBuffer(int) override {}
+  void DrawCellBox(int) override {}
+  void DrawButton(ButtonCode, bool) override {}
+  void DrawStatusPanel() override {}
+  void DrawCreditsMeter() override {}
+  void DrawBetMeter() override {}
+  void DrawBellPoolMeter() override {}
+  void DrawWinningsMeter(int) override {}
+  void DrawCherryRow() override {}
+  void DrawBellRow() override {}
+  void StartLineFlashing() override {}
+  void StopLineFlashing() override {}
+};
+
+struct NullSounds : Sounds {
+  void PlayReelStopSound() override {}
+  void PlayCountSound() override {}
+  void PlayCoinSound() override {}
+  void PlayStartSound() override {}
+  void PlayWinSound(bool) override {}
+  void StartFirstTrack() override {}
+  void StartPendingTrack() override {}
+};
+
+struct JumpingClock : EventPump {
+  uint32_t now = 0;
+  uint32_t TickCount() override { return now; }
+  void ProcessEvents(uint32_t deadline) override {
+    if (!TickReached(now, deadline)) now = deadline;
+  }
+};
+
+struct NullMessages : Messages {
+  void ShowInformation(std::string_view) override {}
+};
+
+void BM_EvaluateWindow(benchmark::State& state) {
+  // A pool of random base-game windows, evaluated round-robin.
+  Random random(99);
+  const ActiveStrips strips = BuildActiveStrips(StripSet::Base);
+  std::vector<WindowSymbols> windows(4096);
+  for (auto& window : windows) {
+    for (int reel = 0; reel < kReelCount; ++reel) window[reel] = strips[reel][random.Next(30)];
+  }
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(EvaluateWindow(windows[i], 8 * static_cast<int32_t>(1 + (i & 7))));
+    i = (i + 1) & 4095;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EvaluateWindow);
+
+void BM_WholePaidSpin(benchmark::State& state) {
+  NullCabinet cabinet;
+  NullSounds sounds;
+  JumpingClock clock;
+  NullMessages messages;
+  GameState game;
+  game.Spinning = false;
+  SlotMachine machine(game, EnginePorts{cabinet, sounds, clock, messages}, Random(2026));
+  int64_t runs = 0;
+  for (auto _ : state) {
+    // Keep the bankroll topped up so every iteration is a paid spin.
+    if (game.Credits < 64) game.Credits = 1'000'000;
+    const int32_t spinsBefore = game.Spins;
+    machine.PlaySpin();
+    runs += game.Spins - spinsBefore;
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["reel_runs_per_spin"] =
+      benchmark::Counter(static_cast<double>(runs) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_WholePaidSpin);
+
+}  // namespace
+}  // namespace zorvani
+
+BENCHMARK_MAIN();

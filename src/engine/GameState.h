@@ -1,0 +1,53 @@
+#pragma once
+// The one record of the game's numbers and flags. One instance lives as long as the main window;
+// every part of the game reads and writes its fields directly. The member initialisers are the
+// values the record has when the window is created, before the saved game is resumed.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zorvani {
+
+inline constexpr int kReelCount = 9;
+inline constexpr int kStripLength = 30;
+inline constexpr int kMaxGameNameLength = 30;
+inline constexpr int kMaxGameDateLength = 10;
+
+struct GameState {
+  // Saved with the game.
+  int32_t Credits = 1000;
+  int32_t Borrowed = 0;
+  int32_t Spins = 0;
+  int32_t TotalBets = 0;
+  int32_t Bonus = 0;  // screen pays won (sevens bonus and all-fruit)
+  int32_t Cherries = 6;
+  int32_t Bells = 3;
+  int32_t BonusPool = 0;
+  int32_t BonusPoolWon = 0;  // Bell Pool paid out
+  int32_t CherryWon = 0;     // won on Cherry Rolls
+  int32_t BarRollsWon = 0;   // won on Bar Rolls
+  std::string GameName;
+  std::string GameDate;
+
+  // The spin being prepared or played; never saved.
+  int32_t Bet = 0;
+  int32_t LastBet = 0;
+  int32_t CoinsPerLine = 1;
+  int32_t LinesPlayed = 8;
+  // Strip position 1..30 shown by reel k + 1 (reels in reading order of the window).
+  std::array<int32_t, kReelCount> ReelStop = {1, 11, 11, 7, 6, 11, 1, 7, 1};
+  int32_t CherryRolls = 0;
+  int32_t BarRolls = 0;
+  bool FreeRollMode = false;
+
+  // The controls stay locked until the start-up tick releases them.
+  bool Spinning = true;
+  bool StopRequested = false;
+};
+
+// New Game: a fresh bankroll of 1000, all of it borrowed, and the feature counters reset. The bet
+// on the table, the last bet, the reels, owed free re-spins and the game's name are kept.
+void ResetToNewGame(GameState& state);
+
+}  // namespace zorvani

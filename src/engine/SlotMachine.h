@@ -1,0 +1,121 @@
+#pragma once
+// The game's play: the spin command with its reel runs and free re-spins, the settlement with
+// its count-up, the betting commands and the cabinet's keys and clicks. It drives the display,
+// sounds and time only through the ports, so a whole spin runs in tests in fake time.
+//
+// A spin is synchronous and re-entrant: PlaySpin returns after the last free re-spin is settled,
+// and between animation steps and count-up ticks the event pump runs the window's handlers, which
+// may call back in here. Spinning is the guard the handlers test; a second spin can never start
+// inside a running one, even if something clears Spinning in the middle of it.
+
+#include <array>
+
+#include "Cabinet.h"
+#include "ControlAreas.h"
+#include "EventPump.h"
+#include "GameState.h"
+#include "LineFlash.h"
+#include "Messages.h"
+#include "Random.h"
+#include "ReelStrips.h"
+#include "ScreenScale.h"
+#include "Sounds.h"
+#include "WindowEvaluation.h"
+
+namespace zorvani {
+
+struct EnginePorts {
+  Cabinet& cabinet;
+  Sounds& sounds;
+  EventPump& pump;
+  Messages& messages;
+};
+
+struct SettlementResults {
+  std::array<int32_t, kLineCount> LineWin{};
+  int32_t SpinWin = 0;
+};
+
+// The keys the cabinet answers to; letters in either case map to the same key.
+enum class CabinetKey { Enter, Space, B, M, S, Other };
+
+inline constexpr const char* kNoBetMessage = "No bet was placed!";
+inline constexpr const char* kOutOfCreditsMessage = "You are out of credits...better borrow some!";
+inline constexpr int kBaseBlurStripHeight = 912;  // of the built-in blur strip at 800 wide
+
+class SlotMachine {
+ public:
+  SlotMachine(GameState& state, EnginePorts ports, Random random);
+
+  // Screen geometry the spin needs: the scale (the roll advances ScreenScale(61) per step) and
+  // the height of the scaled blur strip, from which each reel's starting offset is drawn.
+  void SetReelGeometry(ScreenScale scale, int blurStripHeight);
+
+  // Spin command: places the automatic bet if none is on the table, runs the reels, settles, and
+  // plays every owed free re-spin. Does nothing while the game is busy.
+  void PlaySpin();
+  void BetOne();
+  void BetMax();
+  void FormKeyDown(CabinetKey key);
+  // Any mouse button at client pixel (x, y). Returns true when the click lands on the emblem
+  // while the game is idle (the caller opens the games page).
+  bool FormMouseDown(int x, int y, int emblemWidth = kEmblemWidth,
+                     int emblemHeight = kEmblemHeight);
+
+  // The strip set-up before every reel run, and once at start-up for the base game.
+  void LoadReelStrips();
+  // The settlement of the reel run that has just stopped.
+  void EvaluateSpin();
+  // Moves SpinWin into the credits step by step; `shown` is where the Winnings meter starts.
+  void CountUpWin(int32_t shown);
+  // Waits while the window keeps processing events.
+  void PauseWithEvents(double seconds);
+
+  // New Game; may come from the menu at any moment.
+  void StartNewGame();
+  // The start-up tick: music, the start sound, and the controls are released.
+  void ReleaseControlsAtStartup();
+  // After the version box: seven Bar Rolls for the next spin (or the running one).
+  void GrantVersionBoxBarRolls();
+
+  // Busy: the spin, bet and emblem controls are ignored.
+  bool Busy() const { return state_.Spinning || spinInProgress_; }
+  bool SpinInProgress() const { return spinInProgress_; }
+
+  SymbolId ShownSymbol(int reelIndex) const;
+  WindowSymbols Window() const;
+  const ActiveStrips& Strips() const { return strips_; }
+  StripSet CurrentStripSet() const { return stripSet_; }
+  const LineFlashState& Flash() const { return flash_; }
+  LineFlashState& Flash() { return flash_; }
+  // What the last settlement won; SpinWin is what its count-up still has to pay.
+  SettlementResults& Results() { return results_; }
+  const SettlementResults& Results() const { return results_; }
+  const Random& Rng() const { return random_; }
+
+ private:
+  void RunReels();
+  void AnimateStep(int& step, std::array<int, kReelCount>& rollOffset);
+  bool TakeAutomaticBet();
+  void ApplyLine(int line, const LineResult& result);
+  void PayBellPoolIfDue();
+  void AwardCherryRollsIfDue();
+  void BookFreeRollWin(int32_t win);
+
+  GameState& state_;
+  Cabinet& cabinet_;
+  Sounds& sounds_;
+  EventPump& pump_;
+  Messages& messages_;
+  Random random_;
+  ScreenScale scale_;
+  int blurStripHeight_ = kBaseBlurStripHeight;
+
+  ActiveStrips strips_ = BuildActiveStrips(StripSet::Base);
+  StripSet stripSet_ = StripSet::Base;
+  LineFlashState flash_;
+  SettlementResults results_;
+  bool spinInProgress_ = false;
+};
+
+}  // namespace zorvani

@@ -14,16 +14,19 @@ constexpr bool IsBonusBar(SymbolId s) {
 
 constexpr bool Matches(const PaytableRow& row, SymbolId a, SymbolId b, SymbolId c) {
   switch (row.pattern) {
-    case LinePattern::ThreeOf: return a == row.symbol && b == row.symbol && c == row.symbol;
-    case LinePattern::AnyBaseBars: return IsBaseBar(a) && IsBaseBar(b) && IsBaseBar(c);
-    case LinePattern::AnyBonusBars: return IsBonusBar(a) && IsBonusBar(b) && IsBonusBar(c);
-    case LinePattern::FirstTwoOf: return a == row.symbol && b == row.symbol && c != row.symbol;
-    case LinePattern::FirstOnlyOf: return a == row.symbol && b != row.symbol;
+    case LinePattern::ThreeOf:
+      return a == row.symbol && b == row.symbol && c == row.symbol;
+    case LinePattern::AnyBaseBars:
+      return IsBaseBar(a) && IsBaseBar(b) && IsBaseBar(c);
+    case LinePattern::AnyBonusBars:
+      return IsBonusBar(a) && IsBonusBar(b) && IsBonusBar(c);
+    case LinePattern::FirstTwoOf:
+      return a == row.symbol && b == row.symbol && c != row.symbol;
+    case LinePattern::FirstOnlyOf:
+      return a == row.symbol && b != row.symbol;
   }
   return false;
 }
-
-using LineTable = std::array<LineMatch, kSymbolCount * kSymbolCount * kSymbolCount>;
 
 constexpr int TableIndex(SymbolId a, SymbolId b, SymbolId c) {
   return (static_cast<int>(a) * kSymbolCount + static_cast<int>(b)) * kSymbolCount +
@@ -39,7 +42,8 @@ constexpr LineTable BuildLineTable() {
                    sc = static_cast<SymbolId>(c);
         for (const PaytableRow& row : kPaytable) {
           if (Matches(row, sa, sb, sc)) {
-            table[TableIndex(sa, sb, sc)] = {row.multiplier, row.cellCount, row.effect};
+            table[TableIndex(sa, sb, sc)] = {static_cast<int16_t>(row.multiplier),
+                                             static_cast<uint8_t>(row.cellCount), row.effect};
             break;
           }
         }
@@ -49,14 +53,25 @@ constexpr LineTable BuildLineTable() {
   return table;
 }
 
+}  // namespace
+
 constexpr LineTable kLineTable = BuildLineTable();
+
+namespace {
+static_assert(sizeof(LineMatch) == 4);
+static_assert(
+    [] {
+      for (const PaytableRow& row : kPaytable) {
+        if (row.multiplier < 0 || row.multiplier > INT16_MAX) return false;
+      }
+      return true;
+    }(),
+    "a multiplier does not fit the packed lookup");
 
 }  // namespace
 
 bool RowMatches(const PaytableRow& row, SymbolId a, SymbolId b, SymbolId c) {
   return Matches(row, a, b, c);
 }
-
-LineMatch MatchLine(SymbolId a, SymbolId b, SymbolId c) { return kLineTable[TableIndex(a, b, c)]; }
 
 }  // namespace zorvani

@@ -12,14 +12,20 @@
 namespace zorvani {
 
 // What a matching row does besides paying.
-enum class LineEffect : uint8_t { None, TakeThreeCherries, TakeOneCherry, TakeOneBell, AwardBarRolls };
+enum class LineEffect : uint8_t {
+  None,
+  TakeThreeCherries,
+  TakeOneCherry,
+  TakeOneBell,
+  AwardBarRolls
+};
 
 enum class LinePattern : uint8_t {
-  ThreeOf,           // A, B and C are `symbol`
-  AnyBaseBars,       // each of A, B, C is TripleBar, DoubleBar or SingleBar
-  AnyBonusBars,      // each of A, B, C is a bonus bar
-  FirstTwoOf,        // A and B are `symbol`, C is not
-  FirstOnlyOf,       // A is `symbol`, B is not
+  ThreeOf,       // A, B and C are `symbol`
+  AnyBaseBars,   // each of A, B, C is TripleBar, DoubleBar or SingleBar
+  AnyBonusBars,  // each of A, B, C is a bonus bar
+  FirstTwoOf,    // A and B are `symbol`, C is not
+  FirstOnlyOf,   // A is `symbol`, B is not
 };
 
 struct PaytableRow {
@@ -56,21 +62,31 @@ inline constexpr std::array<PaytableRow, 20> kPaytable = {{
     {LinePattern::FirstOnlyOf, SymbolId::BonusCherry, 2, 1, LineEffect::None, "1 Cherry"},
 }};
 
-// The outcome of one line: the row that matched (nullptr: nothing, pays 0 on 3 cells).
+// The outcome of one line: the matching row's multiplier, cells and effect (0 on 3 cells when no
+// row matches). Packed into four bytes so the whole lookup table stays in the first-level cache.
 struct LineMatch {
-  int32_t multiplier = 0;
-  int cellCount = 3;
+  int16_t multiplier = 0;
+  uint8_t cellCount = 3;
   LineEffect effect = LineEffect::None;
 };
 
+// The first matching row of every (a, b, c), indexed by a * 256 + b * 16 + c.
+using LineTable = std::array<LineMatch, kSymbolCount * kSymbolCount * kSymbolCount>;
+extern const LineTable kLineTable;
+
 // First matching row for symbols a, b, c taken in line order. Table lookup, constant time.
-LineMatch MatchLine(SymbolId a, SymbolId b, SymbolId c);
+inline LineMatch MatchLine(SymbolId a, SymbolId b, SymbolId c) {
+  return kLineTable[(static_cast<unsigned>(a) * kSymbolCount + static_cast<unsigned>(b)) *
+                        kSymbolCount +
+                    static_cast<unsigned>(c)];
+}
 
 // The row test itself, used to build the lookup and by anything that lists the rows.
 bool RowMatches(const PaytableRow& row, SymbolId a, SymbolId b, SymbolId c);
 
 // Screen bonus for n sevens anywhere in the window, as a multiple of the coins in (0 below 3).
-inline constexpr std::array<int32_t, 10> kSevensScreenMultiplier = {0, 0, 0, 2, 5, 10, 25, 50, 100, 200};
+inline constexpr std::array<int32_t, 10> kSevensScreenMultiplier = {0,  0,  0,  2,   5,
+                                                                    10, 25, 50, 100, 200};
 inline constexpr int32_t kAllFruitMultiplier = 20;
 
 }  // namespace zorvani

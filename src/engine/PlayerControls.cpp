@@ -46,11 +46,18 @@ void SlotMachine::FormKeyDown(CabinetKey key) {
   if (Busy()) return;
   switch (key) {
     case CabinetKey::Enter:
-    case CabinetKey::Space: PlaySpin(); break;
-    case CabinetKey::B: BetOne(); break;
-    case CabinetKey::M: BetMax(); break;
+    case CabinetKey::Space:
+      PlaySpin();
+      break;
+    case CabinetKey::B:
+      BetOne();
+      break;
+    case CabinetKey::M:
+      BetMax();
+      break;
     case CabinetKey::S:
-    case CabinetKey::Other: break;
+    case CabinetKey::Other:
+      break;
   }
 }
 

@@ -37,9 +37,15 @@ constexpr ActiveStrips BuildActiveStrips(StripSet set) {
   ActiveStrips strips{};
   for (int reel = 0; reel < kReelCount; ++reel) {
     switch (set) {
-      case StripSet::Base: strips[reel] = DecodeStrip(kBaseStripOfReel[reel]); break;
-      case StripSet::CherryRolls: strips[reel] = DecodeStrip(kCherryRollsStrip); break;
-      case StripSet::BarRolls: strips[reel] = DecodeStrip(kBarRollsStrip); break;
+      case StripSet::Base:
+        strips[reel] = DecodeStrip(kBaseStripOfReel[reel]);
+        break;
+      case StripSet::CherryRolls:
+        strips[reel] = DecodeStrip(kCherryRollsStrip);
+        break;
+      case StripSet::BarRolls:
+        strips[reel] = DecodeStrip(kBarRollsStrip);
+        break;
     }
   }
   return strips;

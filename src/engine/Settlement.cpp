@@ -47,14 +47,21 @@ void SlotMachine::ApplyLine(int line, const LineResult& result) {
   flash_.LineCellCount[index] = result.cellCount;
   results_.LineWin[index] = result.win;
   switch (result.effect) {
-    case LineEffect::TakeThreeCherries: SaturatingAdd(state_.Cherries, -3); break;
-    case LineEffect::TakeOneCherry: SaturatingAdd(state_.Cherries, -1); break;
-    case LineEffect::TakeOneBell: SaturatingAdd(state_.Bells, -1); break;
+    case LineEffect::TakeThreeCherries:
+      SaturatingAdd(state_.Cherries, -3);
+      break;
+    case LineEffect::TakeOneCherry:
+      SaturatingAdd(state_.Cherries, -1);
+      break;
+    case LineEffect::TakeOneBell:
+      SaturatingAdd(state_.Bells, -1);
+      break;
     case LineEffect::AwardBarRolls:
       SaturatingAdd(state_.BarRolls, kBarRollsPerAward);
       state_.FreeRollMode = true;
       break;
-    case LineEffect::None: break;
+    case LineEffect::None:
+      break;
   }
   SaturatingAdd(results_.SpinWin, result.win);
   if (result.win > 0) {

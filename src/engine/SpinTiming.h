@@ -15,10 +15,13 @@ inline constexpr int kStopRequestedStep = 1000;  // puts every reel past its las
 inline constexpr int kRollAdvanceDesign = 61;    // design pixels the blur moves per step
 inline constexpr uint32_t kCountUpPauseMs = 75;
 
-constexpr int StopStep(int reel) { return kStepsBetweenReels * (reel - 1) + kStopStepOfFirstReel; }
+constexpr int StopStep(int reel) {
+  return kStepsBetweenReels * (reel - 1) + kStopStepOfFirstReel;
+}
 
 static_assert(StopStep(1) == 21 && StopStep(9) == 69);
-static_assert(StopStep(9) + kSettleFrames == 77, "reel 9's last settle frame falls to the final redraw");
+static_assert(StopStep(9) + kSettleFrames == 77,
+              "reel 9's last settle frame falls to the final redraw");
 static_assert(StopStep(1) + kSettleFrames < kStopRequestedStep - kStepsBetweenReels * 8);
 
 // The count-up pays big wins in big steps so a win of any size is counted in a few seconds.

@@ -31,8 +31,8 @@ enum class SymbolId : uint8_t {
 inline constexpr int kSymbolCount = 16;
 
 inline constexpr std::array<std::string_view, kSymbolCount> kSymbolNames = {
-    "Seven",  "TripleBar", "DoubleBar",   "SingleBar",   "Watermelon",     "Bell",
-    "Orange", "Grapes",    "Lemon",       "Cherry",      "TripleSeven",    "BonusCherry",
+    "Seven",  "TripleBar",      "DoubleBar",      "SingleBar",     "Watermelon",  "Bell",
+    "Orange", "Grapes",         "Lemon",          "Cherry",        "TripleSeven", "BonusCherry",
     "Blank",  "BonusTripleBar", "BonusDoubleBar", "BonusSingleBar"};
 
 constexpr std::string_view SymbolName(SymbolId symbol) {
@@ -40,9 +40,12 @@ constexpr std::string_view SymbolName(SymbolId symbol) {
 }
 
 // Fruit for the all-fruit screen pay; Bell and Lemon do not count.
+inline constexpr uint32_t kFruitMask =
+    (1u << static_cast<int>(SymbolId::Watermelon)) | (1u << static_cast<int>(SymbolId::Orange)) |
+    (1u << static_cast<int>(SymbolId::Grapes)) | (1u << static_cast<int>(SymbolId::Cherry));
+
 constexpr bool IsFruit(SymbolId symbol) {
-  return symbol == SymbolId::Watermelon || symbol == SymbolId::Orange ||
-         symbol == SymbolId::Grapes || symbol == SymbolId::Cherry;
+  return ((kFruitMask >> static_cast<int>(symbol)) & 1u) != 0;
 }
 
 // Strip texts use one hexadecimal digit per symbol: "0".."9" and "A".."F".

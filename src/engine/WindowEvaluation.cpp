@@ -16,10 +16,11 @@ WindowEvaluation EvaluateWindow(const WindowSymbols& window, int32_t bet) {
   result.LinesPlayed = result.CoinsPerLine > 0 ? bet / result.CoinsPerLine : 0;
   result.CoinsIn = ClampToInt32(int64_t{result.CoinsPerLine} * result.LinesPlayed);
 
+  // Branch-free: random windows make these tests unpredictable.
   bool allFruit = true;
   for (SymbolId symbol : window) {
     result.SevenCount += symbol == SymbolId::Seven ? 1 : 0;
-    allFruit = allFruit && IsFruit(symbol);
+    allFruit &= IsFruit(symbol);
   }
   result.AllFruit = allFruit;
 
@@ -32,11 +33,20 @@ WindowEvaluation EvaluateWindow(const WindowSymbols& window, int32_t bet) {
     out.cellCount = match.cellCount;
     out.effect = match.effect;
     switch (match.effect) {
-      case LineEffect::TakeThreeCherries: result.CherriesTaken += 3; break;
-      case LineEffect::TakeOneCherry: result.CherriesTaken += 1; break;
-      case LineEffect::TakeOneBell: result.BellsTaken += 1; break;
-      case LineEffect::AwardBarRolls: result.BarRollsAwarded += kBarRollsPerAward; break;
-      case LineEffect::None: break;
+      case LineEffect::TakeThreeCherries:
+        result.CherriesTaken += 3;
+        break;
+      case LineEffect::TakeOneCherry:
+        result.CherriesTaken += 1;
+        break;
+      case LineEffect::TakeOneBell:
+        result.BellsTaken += 1;
+        break;
+      case LineEffect::AwardBarRolls:
+        result.BarRollsAwarded += kBarRollsPerAward;
+        break;
+      case LineEffect::None:
+        break;
     }
   }
 

@@ -18,8 +18,8 @@ namespace zorvani {
 using WindowSymbols = std::array<SymbolId, kReelCount>;
 
 struct LineResult {
-  int32_t win = 0;     // coins of the line times the row's multiplier
-  int cellCount = 3;   // cells that take part in the win, from the line's first
+  int32_t win = 0;                       // coins of the line times the row's multiplier
+  int cellCount = 3;                     // cells that take part in the win, from the line's first
   LineEffect effect = LineEffect::None;  // done even when the line is not played
 };
 

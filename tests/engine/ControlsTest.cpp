@@ -54,8 +54,8 @@ TEST(ControlsTest, BetOne) {
     EngineHarness h;
     h.state.Credits = 7;
     h.machine.BetOne();
-    EXPECT_EQ(h.log.Lines(), std::vector<std::string>{
-                                 "Message You are out of credits...better borrow some!"});
+    EXPECT_EQ(h.log.Lines(),
+              std::vector<std::string>{"Message You are out of credits...better borrow some!"});
     EXPECT_EQ(h.state.Credits, 7);
     EXPECT_EQ(h.state.Bet, 0);
   }
@@ -177,7 +177,8 @@ TEST(ControlsTest, HitRectanglesScaleWithTheScreen) {
     int width;
     AreaRect expected;
   };
-  for (const EmblemCase& c : {EmblemCase{1024, {27, 152, 12, 82}}, EmblemCase{800, {7, 132, 10, 80}}}) {
+  for (const EmblemCase& c :
+       {EmblemCase{1024, {27, 152, 12, 82}}, EmblemCase{800, {7, 132, 10, 80}}}) {
     const AreaRect e = EmblemArea(ScreenScale(c.width), 125, 70);
     EXPECT_EQ(std::tie(e.left, e.right, e.top, e.bottom),
               std::tie(c.expected.left, c.expected.right, c.expected.top, c.expected.bottom))

@@ -24,16 +24,20 @@ std::vector<RunRecord> PlayRecordingRuns(EngineHarness& h) {
   std::vector<RunRecord> runs;
   h.pump.OnEveryPump([&] {
     if (h.log.Count("CreateSettleBuffer 0") > static_cast<int>(runs.size())) {
-      runs.push_back({h.machine.CurrentStripSet(), h.state.FreeRollMode, h.state.Cherries,
-                      h.state.Credits});
+      runs.push_back(
+          {h.machine.CurrentStripSet(), h.state.FreeRollMode, h.state.Cherries, h.state.Credits});
     }
   });
   h.machine.PlaySpin();
   return runs;
 }
 
-int32_t CherriesTaken(const WindowSymbols& w) { return EvaluateWindow(w, 8).CherriesTaken; }
-int32_t BarRollsAwarded(const WindowSymbols& w) { return EvaluateWindow(w, 8).BarRollsAwarded; }
+int32_t CherriesTaken(const WindowSymbols& w) {
+  return EvaluateWindow(w, 8).CherriesTaken;
+}
+int32_t BarRollsAwarded(const WindowSymbols& w) {
+  return EvaluateWindow(w, 8).BarRollsAwarded;
+}
 
 TEST(FeaturesTest, CherryRollsOwedFromTheCountdown) {
   struct Case {
@@ -42,9 +46,9 @@ TEST(FeaturesTest, CherryRollsOwedFromTheCountdown) {
     int32_t taken;
     int rolls;
   };
-  for (const Case c : {Case{"one line of three from 1", 1, 3, 3},
-                       Case{"two lines of three from 4", 4, 6, 3},
-                       Case{"ends exactly at 0", 2, 2, 1}}) {
+  for (const Case c :
+       {Case{"one line of three from 1", 1, 3, 3}, Case{"two lines of three from 4", 4, 6, 3},
+        Case{"ends exactly at 0", 2, 2, 1}}) {
     const uint32_t seed = FindSeed(
         {StripSet::Base, StripSet::CherryRolls, StripSet::CherryRolls, StripSet::CherryRolls},
         [&](const std::vector<WindowSymbols>& w) {

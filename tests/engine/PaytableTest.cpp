@@ -105,8 +105,10 @@ TEST(PaytableTest, CherryPaysDependOnLineOrder) {
        {{6, S::Cherry}, {4, S::Cherry}, {2, S::Bell}},
        {0, 0, 2, 0, 0, 0, 0, 5},
        1},
-      {"the same on reels 3, 5, 7", {{2, S::Cherry}, {4, S::Cherry}, {6, S::Bell}},
-       {0, 0, 0, 0, 0, 2, 0, 0}, 0},
+      {"the same on reels 3, 5, 7",
+       {{2, S::Cherry}, {4, S::Cherry}, {6, S::Bell}},
+       {0, 0, 0, 0, 0, 2, 0, 0},
+       0},
       // A row and a column of cherries sharing the corner.
       {"two lines of three cherries",
        {{0, S::Cherry}, {1, S::Cherry}, {2, S::Cherry}, {3, S::Cherry}, {6, S::Cherry}},
@@ -136,8 +138,8 @@ TEST(PaytableTest, SevensAnywhereFeedThePoolAndPayTheScreenBonus) {
 }
 
 TEST(PaytableTest, FourSevensWithThreeOnTheTopRow) {
-  const auto result = EvaluateWindow(
-      MakeWindow({{0, S::Seven}, {1, S::Seven}, {2, S::Seven}, {7, S::Seven}}), 16);
+  const auto result =
+      EvaluateWindow(MakeWindow({{0, S::Seven}, {1, S::Seven}, {2, S::Seven}, {7, S::Seven}}), 16);
   EXPECT_EQ(result.Lines[1].win, 600);
   EXPECT_EQ(result.BonusPoolFeed, 8);
   EXPECT_EQ(result.SevensBonus, 80);

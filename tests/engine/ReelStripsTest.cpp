@@ -16,23 +16,40 @@ struct StripCount {
 
 using S = SymbolId;
 constexpr StripCount kCounts[] = {
-    {kBaseStripA, S::Seven, 2},        {kBaseStripA, S::TripleBar, 2},
-    {kBaseStripA, S::DoubleBar, 2},    {kBaseStripA, S::SingleBar, 2},
-    {kBaseStripA, S::Watermelon, 5},   {kBaseStripA, S::Bell, 4},
-    {kBaseStripA, S::Orange, 4},       {kBaseStripA, S::Grapes, 5},
-    {kBaseStripA, S::Cherry, 4},       {kBaseStripB, S::Seven, 1},
-    {kBaseStripB, S::TripleBar, 2},    {kBaseStripB, S::DoubleBar, 4},
-    {kBaseStripB, S::SingleBar, 1},    {kBaseStripB, S::Watermelon, 4},
-    {kBaseStripB, S::Bell, 3},         {kBaseStripB, S::Orange, 6},
-    {kBaseStripB, S::Grapes, 5},       {kBaseStripB, S::Cherry, 4},
-    {kBaseStripC, S::Seven, 2},        {kBaseStripC, S::TripleBar, 2},
-    {kBaseStripC, S::DoubleBar, 2},    {kBaseStripC, S::SingleBar, 2},
-    {kBaseStripC, S::Watermelon, 4},   {kBaseStripC, S::Bell, 4},
-    {kBaseStripC, S::Orange, 5},       {kBaseStripC, S::Grapes, 5},
-    {kBaseStripC, S::Cherry, 4},       {kCherryRollsStrip, S::BonusCherry, 17},
-    {kCherryRollsStrip, S::Lemon, 9},  {kCherryRollsStrip, S::TripleSeven, 4},
-    {kBarRollsStrip, S::Blank, 15},    {kBarRollsStrip, S::BonusSingleBar, 6},
-    {kBarRollsStrip, S::BonusDoubleBar, 4}, {kBarRollsStrip, S::BonusTripleBar, 3},
+    {kBaseStripA, S::Seven, 2},
+    {kBaseStripA, S::TripleBar, 2},
+    {kBaseStripA, S::DoubleBar, 2},
+    {kBaseStripA, S::SingleBar, 2},
+    {kBaseStripA, S::Watermelon, 5},
+    {kBaseStripA, S::Bell, 4},
+    {kBaseStripA, S::Orange, 4},
+    {kBaseStripA, S::Grapes, 5},
+    {kBaseStripA, S::Cherry, 4},
+    {kBaseStripB, S::Seven, 1},
+    {kBaseStripB, S::TripleBar, 2},
+    {kBaseStripB, S::DoubleBar, 4},
+    {kBaseStripB, S::SingleBar, 1},
+    {kBaseStripB, S::Watermelon, 4},
+    {kBaseStripB, S::Bell, 3},
+    {kBaseStripB, S::Orange, 6},
+    {kBaseStripB, S::Grapes, 5},
+    {kBaseStripB, S::Cherry, 4},
+    {kBaseStripC, S::Seven, 2},
+    {kBaseStripC, S::TripleBar, 2},
+    {kBaseStripC, S::DoubleBar, 2},
+    {kBaseStripC, S::SingleBar, 2},
+    {kBaseStripC, S::Watermelon, 4},
+    {kBaseStripC, S::Bell, 4},
+    {kBaseStripC, S::Orange, 5},
+    {kBaseStripC, S::Grapes, 5},
+    {kBaseStripC, S::Cherry, 4},
+    {kCherryRollsStrip, S::BonusCherry, 17},
+    {kCherryRollsStrip, S::Lemon, 9},
+    {kCherryRollsStrip, S::TripleSeven, 4},
+    {kBarRollsStrip, S::Blank, 15},
+    {kBarRollsStrip, S::BonusSingleBar, 6},
+    {kBarRollsStrip, S::BonusDoubleBar, 4},
+    {kBarRollsStrip, S::BonusTripleBar, 3},
     {kBarRollsStrip, S::TripleSeven, 2},
 };
 
@@ -59,8 +76,8 @@ static_assert(ListedSymbolsFillEveryStrip());
 TEST(ReelStripsTest, StartUpWindowShowsCherryCornersAndSevenCross) {
   const GameState state;  // the creation values
   const ActiveStrips strips = BuildActiveStrips(StripSet::Base);
-  const SymbolId expected[kReelCount] = {S::Cherry, S::Seven, S::Cherry, S::Seven, S::Seven,
-                                         S::Seven,  S::Cherry, S::Seven, S::Cherry};
+  const SymbolId expected[kReelCount] = {S::Cherry, S::Seven,  S::Cherry, S::Seven, S::Seven,
+                                         S::Seven,  S::Cherry, S::Seven,  S::Cherry};
   for (int reel = 0; reel < kReelCount; ++reel) {
     EXPECT_EQ(ShownSymbol(strips, state, reel), expected[reel]) << "reel " << reel + 1;
   }

@@ -16,15 +16,14 @@ using fakes::EngineHarness;
 constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 
 // Three bells on the middle row, sevens in two corners, nothing else pays.
-constexpr WindowSymbols kBellLineAndTwoSevens = {S::Seven,  S::Grapes, S::Orange,
-                                                 S::Bell,   S::Bell,   S::Bell,
-                                                 S::Watermelon, S::Orange, S::Seven};
+constexpr WindowSymbols kBellLineAndTwoSevens = {
+    S::Seven, S::Grapes, S::Orange, S::Bell, S::Bell, S::Bell, S::Watermelon, S::Orange, S::Seven};
 // All fruit, no paying line: the centre cherry opens no line.
-constexpr WindowSymbols kFruitWithoutLines = {S::Watermelon, S::Orange, S::Grapes,
-                                              S::Orange,     S::Cherry, S::Watermelon,
+constexpr WindowSymbols kFruitWithoutLines = {S::Watermelon, S::Orange,     S::Grapes,
+                                              S::Orange,     S::Cherry,     S::Watermelon,
                                               S::Grapes,     S::Watermelon, S::Orange};
-constexpr WindowSymbols kNothing = {S::Seven, S::Grapes, S::Orange, S::Bell,      S::Watermelon,
-                                    S::Grapes, S::Orange, S::Bell,  S::Watermelon};
+constexpr WindowSymbols kNothing = {S::Seven,  S::Grapes, S::Orange, S::Bell,      S::Watermelon,
+                                    S::Grapes, S::Orange, S::Bell,   S::Watermelon};
 
 TEST(SettlementTest, BellPoolPaysWholeWithTheBellLine) {
   EngineHarness h;
@@ -61,8 +60,8 @@ TEST(SettlementTest, TwoBellLinesPayThePoolOnceAndRestartTheCountdown) {
   h.state.BonusPool = 70;
   h.state.Bet = 8;
   // Bells on the middle row and the middle column.
-  h.ShowWindow({S::Seven, S::Bell, S::Orange, S::Bell, S::Bell, S::Bell, S::Watermelon, S::Bell,
-                S::Grapes});
+  h.ShowWindow(
+      {S::Seven, S::Bell, S::Orange, S::Bell, S::Bell, S::Bell, S::Watermelon, S::Bell, S::Grapes});
   const int32_t creditsBefore = h.state.Credits;
   h.machine.EvaluateSpin();
   EXPECT_EQ(h.state.Bells, 3);
@@ -89,8 +88,7 @@ TEST(SettlementTest, NoPayPlaysNothingButStillStartsTheFlashTimer) {
   h.ShowWindow(kNothing);
   h.machine.EvaluateSpin();
   // One seven feeds the pool; nothing else happens but the flash timer.
-  EXPECT_EQ(h.log.Lines(),
-            (std::vector<std::string>{"StartLineFlashing", "DrawBellPoolMeter"}));
+  EXPECT_EQ(h.log.Lines(), (std::vector<std::string>{"StartLineFlashing", "DrawBellPoolMeter"}));
   EXPECT_EQ(h.state.BonusPool, 2);
   EXPECT_EQ(h.machine.Flash().FlashLine, -1);
 }
@@ -100,13 +98,13 @@ TEST(SettlementTest, PayingLinesAreMarkedAndRedrawTheCounterRows) {
   h.state.Bet = 8;
   h.state.Cherries = 6;
   // Cherry, cherry, bell on line 8 (reels 7, 5, 3); the cherry on reel 7 also opens line 3.
-  h.ShowWindow({S::Seven, S::Grapes, S::Bell, S::Orange, S::Cherry, S::Grapes, S::Cherry,
-                S::Orange, S::Watermelon});
+  h.ShowWindow({S::Seven, S::Grapes, S::Bell, S::Orange, S::Cherry, S::Grapes, S::Cherry, S::Orange,
+                S::Watermelon});
   h.machine.EvaluateSpin();
   const auto& flash = h.machine.Flash();
   EXPECT_EQ(flash.FlashLine, 3);
-  EXPECT_EQ(flash.WinningLines, (std::array<bool, 8>{false, false, true, false, false, false,
-                                                     false, true}));
+  EXPECT_EQ(flash.WinningLines,
+            (std::array<bool, 8>{false, false, true, false, false, false, false, true}));
   EXPECT_EQ(flash.LineCellCount[2], 1);
   EXPECT_EQ(flash.LineCellCount[7], 2);
   EXPECT_EQ(h.state.Cherries, 5);

@@ -14,7 +14,9 @@ using fakes::EngineHarness;
 
 constexpr uint32_t kSeed = 4242;
 
-std::string At(uint32_t t, const std::string& call) { return "@" + std::to_string(t) + " " + call; }
+std::string At(uint32_t t, const std::string& call) {
+  return "@" + std::to_string(t) + " " + call;
+}
 
 std::vector<std::string> CallsAt(const CallLog& log, uint32_t t) {
   std::vector<std::string> out;
@@ -44,8 +46,8 @@ TEST(SpinTimelineTest, ReelsRollStopAndSettleOnTheirSteps) {
     draws.Next(30);
     ASSERT_EQ(rolls.size(), static_cast<size_t>(20 + 6 * reel)) << "reel " << reel + 1;
     for (uint32_t i = 0; i < rolls.size(); ++i) {
-      EXPECT_EQ(rolls[i], At(t0 + 25 * (i + 1), "DrawSpinningReel " + id + " " +
-                                                    std::to_string(offset)));
+      EXPECT_EQ(rolls[i],
+                At(t0 + 25 * (i + 1), "DrawSpinningReel " + id + " " + std::to_string(offset)));
       offset = offset - 61 < 0 ? offset - 61 + 912 : offset - 61;
     }
     // Its stop: the stop sound, then the stopped symbol.
@@ -59,8 +61,8 @@ TEST(SpinTimelineTest, ReelsRollStopAndSettleOnTheirSteps) {
     const uint32_t frames = reel == 8 ? 7 : 8;
     ASSERT_EQ(settles.size(), frames);
     for (uint32_t f = 1; f <= frames; ++f) {
-      EXPECT_EQ(settles[f - 1], At(stopTime + 25 * f, "DrawSettleStep " + id + " " +
-                                                          std::to_string(f)));
+      EXPECT_EQ(settles[f - 1],
+                At(stopTime + 25 * f, "DrawSettleStep " + id + " " + std::to_string(f)));
     }
   }
   EXPECT_EQ(h.log.Count("PlayReelStopSound"), 9);
@@ -72,11 +74,10 @@ TEST(SpinTimelineTest, ReelsRollStopAndSettleOnTheirSteps) {
     finalRedraw.push_back("ReleaseSettleBuffer " + std::to_string(reel));
   }
   finalRedraw.push_back("DrawButton T unlit");
-  const auto endOfRun = std::find(h.log.Lines().begin(), h.log.Lines().end(),
-                                  At(t0 + 1900, "DrawButton T unlit"));
+  const auto endOfRun =
+      std::find(h.log.Lines().begin(), h.log.Lines().end(), At(t0 + 1900, "DrawButton T unlit"));
   ASSERT_NE(endOfRun, h.log.Lines().end());
-  std::vector<std::string> tail(endOfRun - static_cast<long>(finalRedraw.size()) + 1,
-                                endOfRun + 1);
+  std::vector<std::string> tail(endOfRun - static_cast<long>(finalRedraw.size()) + 1, endOfRun + 1);
   for (auto& line : tail) line = std::string(CallLog::Call(line));
   EXPECT_EQ(tail, finalRedraw);
 }
@@ -85,24 +86,23 @@ TEST(SpinTimelineTest, SpinStartsWithBetButtonsAndStripsInOrder) {
   EngineHarness h(kSeed);
   h.machine.PlaySpin();
   const std::vector<std::string> expected = {
-      "StartPendingTrack",  "DrawCreditsMeter",   "DrawBetMeter",     "StopLineFlashing",
-      "DrawButton M unlit", "DrawButton S unlit", "DrawButton 1 unlit", "DrawButton T lit",
-      "DrawStatusPanel",    "DrawCreditsMeter",   "DrawBetMeter",     "StopLineFlashing",
+      "StartPendingTrack",   "DrawCreditsMeter",   "DrawBetMeter",       "StopLineFlashing",
+      "DrawButton M unlit",  "DrawButton S unlit", "DrawButton 1 unlit", "DrawButton T lit",
+      "DrawStatusPanel",     "DrawCreditsMeter",   "DrawBetMeter",       "StopLineFlashing",
       "CreateSettleBuffer 0"};
   ASSERT_GE(h.log.Lines().size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(h.log.Lines().begin(),
                                      h.log.Lines().begin() + static_cast<long>(expected.size())),
             expected);
-  const std::vector<std::string> end = {"DrawButton M lit", "DrawButton S lit",
-                                        "DrawButton 1 lit"};
+  const std::vector<std::string> end = {"DrawButton M lit", "DrawButton S lit", "DrawButton 1 lit"};
   EXPECT_EQ(std::vector<std::string>(h.log.Lines().end() - 3, h.log.Lines().end()), end);
 }
 
 struct StopCase {
   const char* name;
-  int afterStep;        // the stop arrives 1 ms after this step
-  int stopSounds;       // reels that stopped on their own, plus one for the stop
-  int lastRolledStep;   // no reel rolls after this step
+  int afterStep;       // the stop arrives 1 ms after this step
+  int stopSounds;      // reels that stopped on their own, plus one for the stop
+  int lastRolledStep;  // no reel rolls after this step
 };
 
 TEST(SpinTimelineTest, StopRequestEndsTheAnimationButNotTheOutcome) {

@@ -12,9 +12,7 @@ class FakeMessages : public Messages {
  public:
   explicit FakeMessages(CallLog& log) : log_(log) {}
 
-  void ShowInformation(std::string_view text) override {
-    log_.Add("Message " + std::string(text));
-  }
+  void ShowInformation(std::string_view text) override { log_.Add("Message " + std::string(text)); }
 
  private:
   CallLog& log_;

@@ -152,6 +152,17 @@ TEST(ControlsTest, KeysWhileIdleAndWhileBusy) {
   }
 }
 
+TEST(ControlsTest, ScreenScaleTruncatesTheExactProduct) {
+  struct Case {
+    int width, design, pixels;
+  };
+  for (const Case c : {Case{800, 271, 271}, Case{1024, 76, 97}, Case{1024, 271, 346},
+                       Case{1366, 76, 129}, Case{1366, 800, 1366}, Case{1920, 61, 146},
+                       Case{640, 61, 48}}) {
+    EXPECT_EQ(ScreenScale(c.width)(c.design), c.pixels) << c.width << " " << c.design;
+  }
+}
+
 TEST(ControlsTest, HitRectanglesScaleWithTheScreen) {
   struct Case {
     int width;

@@ -36,7 +36,7 @@ void SlotMachine::EvaluateSpin() {
   BookFreeRollWin(results_.SpinWin);
 
   if (results_.SpinWin > 0) {
-    sounds_.PlayWinSound(true);
+    if (!finishing_) sounds_.PlayWinSound(true);
     CountUpWin(0);
   }
   AwardCherryRollsIfDue();
@@ -97,14 +97,14 @@ void SlotMachine::AwardCherryRollsIfDue() {
 void SlotMachine::CountUpWin(int32_t shown) {
   state_.Spinning = true;
   while (results_.SpinWin > 0) {
-    const int32_t step = CountUpStep(results_.SpinWin);
+    const int32_t step = finishing_ ? results_.SpinWin : CountUpStep(results_.SpinWin);
     SaturatingAdd(state_.Credits, step);
     SaturatingAdd(shown, step);
     results_.SpinWin -= step;
-    sounds_.PlayCountSound();
+    if (!finishing_) sounds_.PlayCountSound();
     cabinet_.DrawCreditsMeter();
     cabinet_.DrawWinningsMeter(shown);
-    PauseWithEvents(kCountUpPauseMs / 1000.0);
+    if (!finishing_) PauseWithEvents(kCountUpPauseMs / 1000.0);
   }
   state_.Spinning = false;
 }

@@ -78,6 +78,10 @@ class SlotMachine {
   // After the version box: seven Bar Rolls for the next spin (or the running one).
   void GrantVersionBoxBarRolls();
 
+  // The window is closing: the running spin and its owed free re-spins finish at once, without
+  // animation, win sound or count-up pauses, so that nothing bet or won is lost.
+  void FinishSpinQuickly() { finishing_ = true; }
+
   // Busy: the spin, bet and emblem controls are ignored.
   bool Busy() const { return state_.Spinning || spinInProgress_; }
   bool SpinInProgress() const { return spinInProgress_; }
@@ -116,6 +120,7 @@ class SlotMachine {
   LineFlashState flash_;
   SettlementResults results_;
   bool spinInProgress_ = false;
+  bool finishing_ = false;
 };
 
 }  // namespace zorvani

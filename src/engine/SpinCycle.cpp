@@ -117,7 +117,7 @@ void SlotMachine::RunReels() {
     state_.ReelStop[reel] = static_cast<int32_t>(random_.Next(kStripLength)) + 1;
     cabinet_.CreateSettleBuffer(reel);
   }
-  state_.StopRequested = false;
+  state_.StopRequested = finishing_;
   SaturatingAdd(state_.Spins, 1);
 
   uint32_t lastStepTick = pump_.TickCount();

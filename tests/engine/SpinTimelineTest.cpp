@@ -180,3 +180,37 @@ TEST(SpinTimelineTest, StopDuringAFreeReSpinEndsOnlyThatRun) {
 
 }  // namespace
 }  // namespace zorvani
+
+namespace zorvani {
+namespace {
+
+TEST(SpinTimelineTest, ClosingMidSpinFinishesEveryOwedRunAtOnce) {
+  // Seven Bar Rolls owed; the window closes during the first run's animation.
+  EngineHarness quick(kSeed);
+  quick.machine.GrantVersionBoxBarRolls();
+  quick.pump.At(quick.pump.Now() + 25 * 5 + 1, [&] {
+    quick.state.StopRequested = true;
+    quick.machine.FinishSpinQuickly();
+  });
+  const uint32_t start = quick.pump.Now();
+  quick.machine.PlaySpin();
+
+  EngineHarness full(kSeed);
+  full.machine.GrantVersionBoxBarRolls();
+  full.machine.PlaySpin();
+
+  ASSERT_GT(full.state.BarRollsWon, 0);  // there was a win to count
+  // The same runs and the same money, in a fraction of the time and without the win sound.
+  EXPECT_EQ(quick.state.Spins, full.state.Spins);
+  EXPECT_EQ(quick.state.Credits, full.state.Credits);
+  EXPECT_EQ(quick.state.BarRollsWon, full.state.BarRollsWon);
+  EXPECT_EQ(quick.state.TotalBets, full.state.TotalBets);
+  EXPECT_EQ(quick.state.ReelStop, full.state.ReelStop);
+  EXPECT_LE(quick.pump.Now() - start, 25u * 6);
+  EXPECT_EQ(quick.log.Count("PlayWinSound"), 0);
+  EXPECT_EQ(quick.log.Count("DrawSpinningReel"), 9 * 5);
+  EXPECT_FALSE(quick.machine.SpinInProgress());
+}
+
+}  // namespace
+}  // namespace zorvani

@@ -9,6 +9,7 @@
 // inside a running one, even if something clears Spinning in the middle of it.
 
 #include <array>
+#include <functional>
 
 #include "Cabinet.h"
 #include "ControlAreas.h"
@@ -82,6 +83,10 @@ class SlotMachine {
   // animation, win sound or count-up pauses, so that nothing bet or won is lost.
   void FinishSpinQuickly() { finishing_ = true; }
 
+  // Told true when a spin starts and false when it has ended with all its free re-spins, so the
+  // window can lock the commands that must not run in the middle of one.
+  void SetSpinListener(std::function<void(bool)> listener) { spinListener_ = std::move(listener); }
+
   // Busy: the spin, bet and emblem controls are ignored.
   bool Busy() const { return state_.Spinning || spinInProgress_; }
   bool SpinInProgress() const { return spinInProgress_; }
@@ -121,6 +126,7 @@ class SlotMachine {
   SettlementResults results_;
   bool spinInProgress_ = false;
   bool finishing_ = false;
+  std::function<void(bool)> spinListener_;
 };
 
 }  // namespace zorvani

@@ -55,6 +55,7 @@ void SlotMachine::PlaySpin() {
   cabinet_.StopLineFlashing();
   state_.Spinning = true;
   spinInProgress_ = true;
+  if (spinListener_) spinListener_(true);
   cabinet_.DrawButton(ButtonCode::BetMax, false);
   cabinet_.DrawButton(ButtonCode::Spin, false);
   cabinet_.DrawButton(ButtonCode::BetOne, false);
@@ -78,6 +79,7 @@ void SlotMachine::PlaySpin() {
   state_.Bet = 0;
   state_.Spinning = false;
   spinInProgress_ = false;
+  if (spinListener_) spinListener_(false);
   cabinet_.DrawButton(ButtonCode::BetMax, true);
   cabinet_.DrawButton(ButtonCode::Spin, true);
   cabinet_.DrawButton(ButtonCode::BetOne, true);

@@ -5,52 +5,13 @@
 
 #include <vector>
 
+#include "NullPorts.h"
 #include "SlotMachine.h"
 
 namespace zorvani {
 namespace {
 
-struct NullCabinet : Cabinet {
-  void PaintCabinet() override {}
-  void DrawReelCell(int) override {}
-  void DrawSpinningReel(int, int) override {}
-  void DrawSettleStep(int, int) override {}
-  void CreateSettleBuffer(int) override {}
-  void ReleaseSettleBuffer(int) override {}
-  void DrawCellBox(int) override {}
-  void DrawButton(ButtonCode, bool) override {}
-  void DrawStatusPanel() override {}
-  void DrawCreditsMeter() override {}
-  void DrawBetMeter() override {}
-  void DrawBellPoolMeter() override {}
-  void DrawWinningsMeter(int) override {}
-  void DrawCherryRow() override {}
-  void DrawBellRow() override {}
-  void StartLineFlashing() override {}
-  void StopLineFlashing() override {}
-};
-
-struct NullSounds : Sounds {
-  void PlayReelStopSound() override {}
-  void PlayCountSound() override {}
-  void PlayCoinSound() override {}
-  void PlayStartSound() override {}
-  void PlayWinSound(bool) override {}
-  void StartFirstTrack() override {}
-  void StartPendingTrack() override {}
-};
-
-struct JumpingClock : EventPump {
-  uint32_t now = 0;
-  uint32_t TickCount() override { return now; }
-  void ProcessEvents(uint32_t deadline) override {
-    if (!TickReached(now, deadline)) now = deadline;
-  }
-};
-
-struct NullMessages : Messages {
-  void ShowInformation(std::string_view) override {}
-};
+using namespace bench;
 
 void BM_EvaluateWindow(benchmark::State& state) {
   // A pool of random base-game windows, evaluated round-robin.

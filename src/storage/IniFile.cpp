@@ -1,0 +1,224 @@
+#include "IniFile.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "IniNumbers.h"
+
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+
+namespace zorvani {
+
+namespace {
+
+enum class LoadResult { Loaded, Missing, Failed };
+
+std::string ParentDirectory(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string BaseName(std::string_view path) {
+  const auto slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+LoadResult ReadWholeFile(const std::string& path, std::string& contents) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? LoadResult::Missing : LoadResult::Failed;
+  contents.clear();
+  char buffer[8192];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      ::close(fd);
+      return LoadResult::Failed;
+    }
+    if (got == 0) break;
+    contents.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return LoadResult::Loaded;
+}
+
+// A missing file loads as an empty one.
+LoadResult LoadIni(const std::string& path, CSimpleIniA& ini) {
+  std::string contents;
+  const LoadResult result = ReadWholeFile(path, contents);
+  if (result != LoadResult::Loaded) return result;
+  return ini.LoadData(contents) < 0 ? LoadResult::Failed : LoadResult::Loaded;
+}
+
+// Creates `dir` and any missing parents; true when it exists as a directory afterwards.
+bool MakeDirectories(const std::string& dir) {
+  struct stat info {};
+  if (::stat(dir.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
+  const std::string parent = ParentDirectory(dir);
+  if (parent != dir && parent != "." && !MakeDirectories(parent)) return false;
+  // Settings are the user's own: the directory is created private to them.
+  return ::mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+bool WriteAll(int fd, const std::string& data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t wrote = ::write(fd, data.data() + done, data.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    done += static_cast<std::size_t>(wrote);
+  }
+  return true;
+}
+
+// Replaces `target` with `data` in one step: the data goes to a temporary file in the same
+// directory, is flushed to disk and renamed over the target. On failure the target is untouched
+// and the temporary file is gone.
+bool ReplaceFileContents(const std::string& target, const std::string& data) {
+  const std::string dir = ParentDirectory(target);
+  const std::string base = BaseName(target);
+
+  struct stat old {};
+  const bool hadOld = ::stat(target.c_str(), &old) == 0;
+
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = dir + "/." + base + "." + std::to_string(::getpid()) + "." + std::to_string(attempt) +
+           ".tmp";
+    // Created as a new file would be (0666 less the umask); the old file's mode is copied below.
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
+
+  if (hadOld) (void)::fchmod(fd, old.st_mode & 07777);
+  bool ok = WriteAll(fd, data);
+  ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+
+  // The rename itself is made durable by flushing the directory. The new contents are already in
+  // place, so a file system that cannot flush a directory does not make the write a failure.
+  const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    (void)::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return true;
+}
+
+// A line break inside a value would end the line and start a new key; the file keeps one line.
+std::string OneLine(std::string value) {
+  for (char& c : value) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  return value;
+}
+
+}  // namespace
+
+std::string CutText(std::string_view text, std::size_t maxLength) {
+  if (text.size() <= maxLength) return std::string(text);
+  std::size_t length = maxLength;
+  // Back off over continuation bytes (10xxxxxx) so that a character is dropped whole.
+  while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+  return std::string(text.substr(0, length));
+}
+
+std::string SettingsDirectory() {
+  const char* configHome = std::getenv("XDG_CONFIG_HOME");
+  if (configHome != nullptr && *configHome != '\0') return configHome;
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') return std::string(home) + "/.config";
+  const passwd* user = ::getpwuid(::getuid());
+  if (user != nullptr && user->pw_dir != nullptr) return std::string(user->pw_dir) + "/.config";
+  return ".config";
+}
+
+std::string ResolveIniPath(std::string_view name) {
+  if (name.find('/') != std::string_view::npos) return std::string(name);
+  return SettingsDirectory() + "/" + std::string(name);
+}
+
+IniFile::IniFile(std::string_view name)
+    : path_(ResolveIniPath(name)), inSettingsDirectory_(name.find('/') == std::string_view::npos) {}
+
+std::string IniFile::FileName() const {
+  return BaseName(path_);
+}
+
+std::optional<std::string> IniFile::Lookup(std::string_view section, std::string_view key) const {
+  CSimpleIniA ini;
+  if (LoadIni(path_, ini) != LoadResult::Loaded) return std::nullopt;
+  const char* value = ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
+  if (value == nullptr) return std::nullopt;
+  return CutText(value, kMaxIniValueLength);
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
+                                std::string_view fallback) const {
+  return Lookup(section, key).value_or(std::string(fallback));
+}
+
+int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
+                             int32_t fallback) const {
+  const std::optional<std::string> value = Lookup(section, key);
+  return value ? ParseIniInteger(*value, fallback) : fallback;
+}
+
+bool IniFile::SectionExists(std::string_view section) const {
+  CSimpleIniA ini;
+  return LoadIni(path_, ini) == LoadResult::Loaded &&
+         ini.SectionExists(std::string(section).c_str());
+}
+
+bool IniFile::WriteSection(std::string_view section, std::span<const IniEntry> entries,
+                           Messages& messages) const {
+  const auto write = [&]() -> bool {
+    if (inSettingsDirectory_ && !MakeDirectories(ParentDirectory(path_))) return false;
+
+    // A file reached through a link is replaced where it really lives; the link stays.
+    std::string target = path_;
+    struct stat link {};
+    if (::lstat(path_.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      std::vector<char> resolved(PATH_MAX + 1, '\0');
+      if (::realpath(path_.c_str(), resolved.data()) != nullptr) target = resolved.data();
+    }
+
+    CSimpleIniA ini;
+    ini.SetSpaces(false);
+    // An unreadable file is never replaced by one holding only this section.
+    if (LoadIni(target, ini) == LoadResult::Failed) return false;
+    const std::string sectionName(section);
+    for (const IniEntry& entry : entries) {
+      if (ini.SetValue(sectionName.c_str(), entry.Key.c_str(), OneLine(entry.Value).c_str()) < 0) {
+        return false;
+      }
+    }
+    std::string contents;
+    if (ini.Save(contents) < 0) return false;
+    return ReplaceFileContents(target, contents);
+  };
+
+  if (write()) return true;
+  messages.ShowInformation("Unable to write to " + FileName());
+  return false;
+}
+
+}  // namespace zorvani

@@ -1,0 +1,68 @@
+#pragma once
+// The game's INI files. Every read loads the file afresh, so that what the player edits by hand
+// between two reads is seen; every write replaces the whole file in one step (a temporary file
+// beside it, flushed and renamed over it), so that a crash or a full disk never leaves half a file.
+//
+// Section and key names are matched without regard to case. Sections and keys the game does not
+// know are kept, with their comments and order.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "Messages.h"
+
+namespace zorvani {
+
+// Longest value a read returns; longer values are cut.
+inline constexpr std::size_t kMaxIniValueLength = 2047;
+
+// `text` cut to at most `maxLength` bytes, never inside a UTF-8 sequence.
+std::string CutText(std::string_view text, std::size_t maxLength);
+
+// The user's settings directory: $XDG_CONFIG_HOME when set and non-empty, else $HOME/.config.
+std::string SettingsDirectory();
+
+// Where a file name lives: a bare name (no '/') in the settings directory, any other name as given.
+std::string ResolveIniPath(std::string_view name);
+
+struct IniEntry {
+  std::string Key;
+  std::string Value;
+};
+
+class IniFile {
+ public:
+  // `name` is a bare file name (kept in the settings directory) or a path.
+  explicit IniFile(std::string_view name);
+
+  // The file the reads and writes go to.
+  const std::string& Path() const { return path_; }
+  // The file name without its directory, as the player is told it.
+  std::string FileName() const;
+
+  // The value of `key` in `section` (cut to kMaxIniValueLength), or `fallback` when the file, the
+  // section or the key is missing or the file cannot be read. An empty value present in the file
+  // is returned as empty.
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view fallback) const;
+  // As ReadString, taken as an integer (see ParseIniInteger); `fallback` when it is not one.
+  int32_t ReadInteger(std::string_view section, std::string_view key, int32_t fallback) const;
+  bool SectionExists(std::string_view section) const;
+
+  // Sets the given keys of `section` (added in the given order where new, changed in place where
+  // present) and writes the whole file anew. On failure the old file is left untouched, the
+  // player is told "Unable to write to <file name>" and false is returned.
+  bool WriteSection(std::string_view section, std::span<const IniEntry> entries,
+                    Messages& messages) const;
+
+ private:
+  std::optional<std::string> Lookup(std::string_view section, std::string_view key) const;
+
+  std::string path_;
+  bool inSettingsDirectory_;
+};
+
+}  // namespace zorvani

@@ -1,0 +1,19 @@
+#include "SkinSettings.h"
+
+#include "IniFile.h"
+#include "ProgramPaths.h"
+
+namespace zorvani {
+
+bool ReadSkinSettings(const std::string& programDir, SkinSettings& skin) {
+  const std::string path = FindFileNoCase(programDir, "Testing.ini");
+  if (path.empty()) return false;
+  // The found path always holds a directory, so the file is read where it is.
+  const IniFile file(path);
+  skin.SkinPrefix = file.ReadString("Settings", "SoundRoot", skin.SkinPrefix);
+  skin.GameTitle =
+      CutText(file.ReadString("Settings", "AboutName", skin.GameTitle), kMaxGameTitleLength);
+  return true;
+}
+
+}  // namespace zorvani

@@ -1,0 +1,22 @@
+#pragma once
+// A "Testing.ini" beside the executable lets a skin builder try other sounds and another title
+// without rebuilding: its "Settings" section names the sound folder and the About box's title.
+
+#include <cstddef>
+#include <string>
+
+namespace zorvani {
+
+inline constexpr std::size_t kMaxGameTitleLength = 30;
+
+struct SkinSettings {
+  std::string SkinPrefix;  // "SoundRoot"
+  std::string GameTitle;   // "AboutName", at most 30 characters
+};
+
+// Reads the settings from "Testing.ini" in `programDir` (its name matched without regard to case)
+// over the values `skin` holds; a key the file lacks keeps the value, a key present but empty
+// empties it. Returns false, changing nothing, when there is no such file.
+bool ReadSkinSettings(const std::string& programDir, SkinSettings& skin);
+
+}  // namespace zorvani

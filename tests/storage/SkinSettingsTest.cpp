@@ -1,0 +1,80 @@
+#include "SkinSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "StorageFixture.h"
+
+namespace zorvani {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::WriteText;
+
+class SkinSettingsTest : public testing::StorageFixture {};
+
+TEST_F(SkinSettingsTest, TestingIniBesideTheProgramOverridesSoundRootAndTitle) {
+  const SkinSettings current{"Zorvani", "Zorvani"};
+  const struct {
+    const char* label;
+    const char* fileName;  // nullptr: no file
+    const char* contents;
+    bool found;
+    SkinSettings expected;
+  } cases[] = {
+      {"no file", nullptr, "", false, current},
+      {"both keys",
+       "Testing.ini",
+       "[Settings]\nSoundRoot=Neon\nAboutName=Neon Nights\n",
+       true,
+       {"Neon", "Neon Nights"}},
+      {"file name in other case",
+       "testing.INI",
+       "[Settings]\nSoundRoot=Neon\n",
+       true,
+       {"Neon", "Zorvani"}},
+      {"empty values empty the settings",
+       "TESTING.ini",
+       "[Settings]\nSoundRoot=\nAboutName=\n",
+       true,
+       {"", ""}},
+      {"names in other case",
+       "Testing.ini",
+       "[settings]\nSOUNDROOT=Neon\naboutname=Neon\n",
+       true,
+       {"Neon", "Neon"}},
+      {"keys missing", "Testing.ini", "[Settings]\nOther=1\n", true, current},
+      {"other section only", "Testing.ini", "[Sounds]\nSoundRoot=Neon\n", true, current},
+      {"title cut to 30",
+       "Testing.ini",
+       "[Settings]\nAboutName=Zorvani Slots Deluxe Anniversary Edition\n",
+       true,
+       {"Zorvani", "Zorvani Slots Deluxe Anniversa"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const fs::path dir = root_ / "program";
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    if (c.fileName != nullptr) WriteText(dir / c.fileName, c.contents);
+
+    SkinSettings skin = current;
+    EXPECT_EQ(ReadSkinSettings(dir.string() + "/", skin), c.found);
+    EXPECT_EQ(skin.SkinPrefix, c.expected.SkinPrefix);
+    EXPECT_EQ(skin.GameTitle, c.expected.GameTitle);
+  }
+}
+
+TEST_F(SkinSettingsTest, ALongCurrentTitleIsCutWhenTheFileLacksOne) {
+  const fs::path dir = root_ / "program";
+  fs::create_directory(dir);
+  WriteText(dir / "Testing.ini", "[Settings]\nSoundRoot=Neon\n");
+  SkinSettings skin{"Zorvani", std::string(40, 't')};
+  ASSERT_TRUE(ReadSkinSettings(dir.string() + "/", skin));
+  EXPECT_EQ(skin.GameTitle, std::string(30, 't'));
+}
+
+}  // namespace
+}  // namespace zorvani

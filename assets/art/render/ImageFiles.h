@@ -1,0 +1,33 @@
+#pragma once
+// Writers for the two file formats the game reads its built-in pictures from.
+
+#include <QImage>
+#include <QRgb>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace art {
+
+// Baseline JPEG through libjpeg, without chroma subsampling so that sharp coloured edges stay
+// clean.
+void WriteJpeg(const QImage& image, const QString& path, int quality = 92);
+
+// An uncompressed 24-bit BMP, bottom-up.
+void WriteBmp24(const QImage& image, const QString& path);
+
+// A picture as palette indices, one byte per pixel, row by row from the top.
+struct IndexedImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> indices;
+  std::vector<QRgb> palette;
+};
+
+// An uncompressed palette BMP with 1, 4 or 8 bits per pixel; the palette must fit the depth.
+void WriteBmpIndexed(const IndexedImage& image, int bitsPerPixel, const QString& path);
+
+// Fails the run with a message: artgen's output is all or nothing.
+[[noreturn]] void Fail(const QString& message);
+
+}  // namespace art

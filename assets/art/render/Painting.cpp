@@ -1,0 +1,99 @@
+#include "Painting.h"
+
+#include <QFontInfo>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "Effects.h"
+#include "ImageFiles.h"
+
+namespace art {
+
+QFont Lettering(double pixelSize, bool bold) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+  font.setBold(bold);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  static bool checked = false;
+  if (!checked) {
+    checked = true;
+    const QString family = QFontInfo(font).family();
+    if (!family.startsWith(QStringLiteral("DejaVu Sans")))
+      Fail(QStringLiteral("the DejaVu Sans font is missing (got \"%1\")").arg(family));
+  }
+  return font;
+}
+
+QPainterPath FittedText(const QString& text, const QRectF& box, double pixelSize, bool bold) {
+  QPainterPath path;
+  path.addText(0, 0, Lettering(pixelSize, bold), text);
+  const QRectF ink = path.boundingRect();
+  const double scale = std::min({1.0, box.width() / ink.width(), box.height() / ink.height()});
+  QTransform transform;
+  transform.translate(box.center().x(), box.center().y());
+  transform.scale(scale, scale);
+  transform.translate(-ink.center().x(), -ink.center().y());
+  return transform.map(path);
+}
+
+void DrawSvg(QPainter& painter, const QString& name, const QRectF& target) {
+  static std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;
+  auto& renderer = renderers[name];
+  if (!renderer) {
+    renderer = std::make_unique<QSvgRenderer>(QStringLiteral(":/svg/%1.svg").arg(name));
+    if (!renderer->isValid()) Fail(QStringLiteral("svg/%1.svg does not load").arg(name));
+  }
+  renderer->render(&painter, target);
+}
+
+QImage NewLayer(int width, int height) {
+  QImage layer(width, height, QImage::Format_ARGB32_Premultiplied);
+  layer.fill(Qt::transparent);
+  return layer;
+}
+
+namespace {
+void Composite(QImage& target, const QImage& layer, double sigma, QPoint origin,
+               QPainter::CompositionMode mode) {
+  const QImage blurred = sigma > 0 ? Blurred(layer, sigma) : layer;
+  QPainter painter(&target);
+  painter.setCompositionMode(mode);
+  painter.drawImage(origin, blurred);
+}
+}  // namespace
+
+void AddGlow(QImage& target, const QImage& layer, double sigma, QPoint origin) {
+  Composite(target, layer, sigma, origin, QPainter::CompositionMode_Plus);
+}
+
+void AddShadow(QImage& target, const QImage& layer, double sigma, QPoint origin) {
+  Composite(target, layer, sigma, origin, QPainter::CompositionMode_SourceOver);
+}
+
+QColor Scaled(const QColor& colour, double factor) {
+  auto channel = [factor](int v) {
+    return std::clamp(static_cast<int>(std::lround(v * factor)), 0, 255);
+  };
+  return QColor(channel(colour.red()), channel(colour.green()), channel(colour.blue()),
+                colour.alpha());
+}
+
+QColor Mix(const QColor& a, const QColor& b, double t) {
+  auto channel = [t](int x, int y) {
+    return std::clamp(static_cast<int>(std::lround(x + (y - x) * t)), 0, 255);
+  };
+  return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()),
+                channel(a.blue(), b.blue()), channel(a.alpha(), b.alpha()));
+}
+
+void Smooth(QPainter& painter) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+}
+
+}  // namespace art

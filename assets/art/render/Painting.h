@@ -1,0 +1,43 @@
+#pragma once
+// Shared drawing helpers: the lettering face, text outlines, the embedded SVG sources, glows and
+// colour arithmetic.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+
+namespace art {
+
+// DejaVu Sans at a pixel size; artgen stops if the machine does not have that face.
+QFont Lettering(double pixelSize, bool bold = true);
+
+// The outline of `text`, scaled uniformly to fit inside `box` (never enlarged past `pixelSize`)
+// and centred on it by its ink, not by its advance.
+QPainterPath FittedText(const QString& text, const QRectF& box, double pixelSize, bool bold = true);
+
+// Renders the embedded source svg/<name>.svg into `target`.
+void DrawSvg(QPainter& painter, const QString& name, const QRectF& target);
+
+// A transparent premultiplied layer to draw glows or shadows into.
+QImage NewLayer(int width, int height);
+
+// Blurs `layer` and adds it onto `target` at `origin` (additive light: glows).
+void AddGlow(QImage& target, const QImage& layer, double sigma, QPoint origin = {});
+
+// Blurs `layer` and lays it over `target` normally (shadows).
+void AddShadow(QImage& target, const QImage& layer, double sigma, QPoint origin = {});
+
+// `colour` with its RGB channels multiplied by `factor` (clamped).
+QColor Scaled(const QColor& colour, double factor);
+
+// Linear mix of two colours: t = 0 gives `a`, 1 gives `b`.
+QColor Mix(const QColor& a, const QColor& b, double t);
+
+// A painter with antialiasing and smooth pixmap transforms on.
+void Smooth(QPainter& painter);
+
+}  // namespace art

@@ -1,0 +1,37 @@
+// artgen: draws the cabinet's built-in pictures and writes them into the directory given as its
+// only argument. Needs a Qt platform for fonts; QT_QPA_PLATFORM=offscreen does.
+
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "ImageFiles.h"
+#include "Pictures.h"
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: artgen OUTPUT_DIR\n");
+    return 2;
+  }
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  if (!out.exists()) art::Fail(QStringLiteral("no directory %1").arg(out.path()));
+  auto path = [&out](const char* name) { return out.filePath(QString::fromLatin1(name)); };
+
+  const QImage background = art::Background();
+  art::WriteJpeg(background, path("background.jpg"));
+  art::WriteJpeg(art::SymbolSheet(), path("symbols.jpg"));
+  art::WriteJpeg(art::BlurStrip(false), path("blur.jpg"));
+  art::WriteJpeg(art::BlurStrip(true), path("bonusblur.jpg"));
+  art::WriteJpeg(art::ButtonStates(art::ButtonKind::BetMax), path("bet5but.jpg"));
+  art::WriteJpeg(art::ButtonStates(art::ButtonKind::Spin), path("spinbut.jpg"));
+  art::WriteJpeg(art::ButtonStates(art::ButtonKind::Stop), path("stopbut.jpg"));
+  art::WriteJpeg(art::ButtonStates(art::ButtonKind::BetOne), path("bet1but.jpg"));
+  art::WriteBmpIndexed(art::LedDigits(false), 4, path("digits_red.bmp"));
+  art::WriteBmpIndexed(art::LedDigits(true), 4, path("digits_green.bmp"));
+  art::WriteBmp24(art::BonusIcons(), path("bonusimg.bmp"));
+  const art::Emblem emblem = art::MakeEmblem(background);
+  art::WriteBmp24(emblem.logo, path("logo.bmp"));
+  art::WriteBmpIndexed(emblem.mask, 1, path("logomask.bmp"));
+  return 0;
+}

@@ -1,0 +1,50 @@
+// One animation step of the cabinet: nine rolling reels drawn into the window surface, at several
+// screen widths.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "CabinetPainter.h"
+#include "NullPorts.h"
+
+namespace zorvani {
+namespace {
+
+using namespace bench;
+
+void BM_RollingStep(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  NullMessages messages;
+  NullSounds sounds;
+  JumpingClock pump;
+  SkinAssets assets;
+  assets.PrepareReelArtwork(width, QString(), QStringLiteral("Zorvani"), messages);
+  GameState game;
+  CabinetPainter painter(assets, game, {});
+  SlotMachine machine(game, EnginePorts{painter, sounds, pump, messages}, Random(3));
+  painter.SetMachine(&machine);
+  painter.PaintCabinet();
+  const int height = assets.Geometry.BlurStripHeight;
+  const int advance = assets.Scale(61);
+  int offset = 0;
+  for (auto _ : state) {
+    for (int cell = 0; cell < 9; ++cell) {
+      painter.DrawSpinningReel(cell, (offset + cell * 97) % height);
+    }
+    offset = (offset + height - advance) % height;
+  }
+}
+BENCHMARK(BM_RollingStep)->Arg(800)->Arg(1920)->Arg(3840)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zorvani
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,117 @@
+#include "CabinetPainter.h"
+
+#include <QPainter>
+
+namespace zorvani {
+namespace {
+
+const QImage& ButtonPicture(const SkinAssets& assets, ButtonCode code) {
+  switch (code) {
+    case ButtonCode::BetMax: return assets.JPEGBet5But;
+    case ButtonCode::BetOne: return assets.JPEGBet1But;
+    case ButtonCode::Stop: return assets.JPEGStopBut;
+    case ButtonCode::Spin: break;
+  }
+  return assets.JPEGSpinBut;
+}
+
+QImage StretchedTo(const QImage& source, const QRect& from, QSize size) {
+  return source.copy(from).scaled(size.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
+                                  Qt::SmoothTransformation);
+}
+
+}  // namespace
+
+CabinetPainter::CabinetPainter(const SkinAssets& assets, const GameState& state, Hooks hooks,
+                               int logicalDpi)
+    : assets_(assets),
+      state_(state),
+      hooks_(std::move(hooks)),
+      scale_(assets.Scale),
+      geometry_(assets.Geometry),
+      digits_(assets.DigitsSmall, assets.GreenSmall),
+      fonts_(PanelFontsFor(assets.Scale.ScreenWidth())),
+      surface_(scale_(kDesignWidth), scale_(kDesignHeight), QImage::Format_RGB32) {
+  const int dotsPerMeter = static_cast<int>(logicalDpi / 0.0254 + 0.5);
+  surface_.setDotsPerMeterX(dotsPerMeter);
+  surface_.setDotsPerMeterY(dotsPerMeter);
+  surface_.fill(Qt::black);
+  background_ = assets.JPEGImage1.scaled(surface_.size(), Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation);
+  // A button picture's pixel size counts in design units: the button grows with the screen.
+  for (size_t i = 0; i < kButtonPlaces.size(); ++i) {
+    const ButtonPlace& place = kButtonPlaces[i];
+    const QImage& picture = ButtonPicture(assets, place.code);
+    const int w = picture.width(), h = picture.height();
+    const QRect target(QPoint(scale_(place.x), scale_(place.y)),
+                       QPoint(scale_(place.x + w) - 1, scale_(place.y + h / 2) - 1));
+    buttons_[i] = {target, StretchedTo(picture, QRect(0, 0, w, h / 2), target.size()),
+                   StretchedTo(picture, QRect(0, h / 2, w, h - h / 2), target.size())};
+  }
+}
+
+void CabinetPainter::Changed(const QRect& rect) {
+  if (hooks_.updated) hooks_.updated(rect);
+}
+
+void CabinetPainter::PaintCabinet() {
+  {
+    QPainter painter(&surface_);
+    painter.drawImage(0, 0, background_);
+  }
+  for (int cell = 0; cell < kReelCount; ++cell) DrawReelCell(cell);
+  DrawStatusPanel();
+  DrawCreditsMeter();
+  DrawBellPoolMeter();
+  DrawBetMeter();
+  DrawButton(ButtonCode::BetMax, true);
+  DrawButton(ButtonCode::Spin, true);
+  DrawButton(ButtonCode::Stop, false);
+  DrawButton(ButtonCode::BetOne, true);
+  DrawCherryRow();
+  DrawBellRow();
+  DrawEmblem();
+  Changed(surface_.rect());
+}
+
+void CabinetPainter::DrawEmblem() {
+  // The mask clears the emblem's shape (AND), the emblem fills it in (OR); black emblem pixels
+  // under white mask pixels leave the background as it was.
+  const QImage& logo = assets_.Logo;
+  const QImage& mask = assets_.LogoMask;
+  const int left = (scale_(kEmblemAreaWidth) - logo.width()) / 2;
+  const int top = scale_(kEmblemTop);
+  const QRect area = QRect(left, top, logo.width(), logo.height()) & surface_.rect();
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(surface_.scanLine(y));
+    const auto* logoRow = reinterpret_cast<const QRgb*>(logo.constScanLine(y - top));
+    const auto* maskRow = reinterpret_cast<const QRgb*>(mask.constScanLine(y - top));
+    for (int x = area.left(); x <= area.right(); ++x) {
+      row[x] = ((row[x] & maskRow[x - left]) | logoRow[x - left]) | 0xFF000000u;
+    }
+  }
+}
+
+void CabinetPainter::StartLineFlashing() {
+  if (hooks_.flashTimer) hooks_.flashTimer(true);
+}
+
+void CabinetPainter::StopLineFlashing() {
+  if (hooks_.flashTimer) hooks_.flashTimer(false);
+}
+
+const CabinetPainter::ScaledButton& CabinetPainter::Button(ButtonCode code) const {
+  for (size_t i = 0; i < kButtonPlaces.size(); ++i) {
+    if (kButtonPlaces[i].code == code) return buttons_[i];
+  }
+  return buttons_[3];  // any other code draws SPIN
+}
+
+void CabinetPainter::DrawButton(ButtonCode code, bool lit) {
+  const ScaledButton& button = Button(code);
+  QPainter painter(&surface_);
+  painter.drawImage(button.place.topLeft(), lit ? button.lit : button.unlit);
+  Changed(button.place);
+}
+
+}  // namespace zorvani

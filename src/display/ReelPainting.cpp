@@ -1,0 +1,94 @@
+// The nine reel cells: stopped symbols, spinning blur, the settle bounce and the plain boxes of a
+// flashing line.
+
+#include <QPainter>
+
+#include "CabinetPainter.h"
+
+namespace zorvani {
+
+QRect CabinetPainter::CellRect(int cell) const {
+  const int left = geometry_.ReelOriginX + (cell % 3) * geometry_.CellPitch;
+  const int top = geometry_.ReelOriginY + (cell / 3) * geometry_.CellPitch;
+  return {left, top, geometry_.CellSize - geometry_.CellGap, geometry_.CellSize};
+}
+
+void CabinetPainter::DrawReelCell(int cell) {
+  if (machine_ == nullptr) return;
+  const int k = static_cast<int>(machine_->ShownSymbol(cell));
+  const QRect target = CellRect(cell);
+  const QRect source((k % 4) * geometry_.CellSize, (k / 4) * geometry_.CellSize, target.width(),
+                     target.height());
+  QPainter painter(&surface_);
+  painter.drawImage(target.topLeft(), assets_.SymbolSheet, source);
+  Changed(target);
+}
+
+void CabinetPainter::DrawSpinningReel(int cell, int offset) {
+  const QImage& strip = state_.FreeRollMode ? assets_.BonusBlurStrip : assets_.BlurStrip;
+  const QRect target = CellRect(cell);
+  const int size = geometry_.CellSize;
+  const int height = geometry_.BlurStripHeight;
+  const int width = target.width();
+  QPainter painter(&surface_);
+  if (offset + size > height) {
+    // The strip wraps: its last rows on top, its first rows below them.
+    const int tail = height - offset;
+    painter.drawImage(target.topLeft(), strip, QRect(0, offset, width, tail));
+    painter.drawImage(target.topLeft() + QPoint(0, tail), strip, QRect(0, 0, width, size - tail));
+  } else {
+    painter.drawImage(target.topLeft(), strip, QRect(0, offset, width, size));
+  }
+  Changed(target);
+}
+
+void CabinetPainter::CreateSettleBuffer(int cell) {
+  const QRect target = CellRect(cell);
+  settleBuffers_[cell] = QImage(target.width(), std::max(target.height() - 8, 1),
+                                QImage::Format_RGB32);
+}
+
+void CabinetPainter::ReleaseSettleBuffer(int cell) { settleBuffers_[cell] = QImage(); }
+
+void CabinetPainter::DrawSettleStep(int cell, int frame) {
+  if (state_.FreeRollMode || settleBuffers_[cell].isNull()) {
+    // Free re-spins stop without a bounce: only the last frame, and only the symbol.
+    if (frame == 8) DrawReelCell(cell);
+    return;
+  }
+  QImage& snapshot = settleBuffers_[cell];
+  const QRect cellRect = CellRect(cell);
+  const int x = cellRect.left(), y = cellRect.top();
+  const int rows = snapshot.height();
+  if (frame == 1) {
+    QPainter copier(&snapshot);
+    copier.drawImage(0, 0, surface_, x, y, snapshot.width(), rows);
+  }
+  {
+    QPainter painter(&surface_);
+    switch (frame) {
+      case 1:
+      case 3: painter.drawImage(x, y + 1, snapshot); break;
+      case 2: painter.drawImage(x, y + 2, snapshot); break;
+      case 4:
+      case 8: painter.drawImage(x, y, snapshot); break;
+      // Rising: the snapshot's top rows are cut off; the rows it no longer covers at the bottom
+      // keep what they showed.
+      case 5:
+      case 7: painter.drawImage(x, y, snapshot, 0, 1, snapshot.width(), rows - 1); break;
+      case 6: painter.drawImage(x, y, snapshot, 0, 2, snapshot.width(), rows - 2); break;
+      default: break;
+    }
+  }
+  Changed(QRect(x, y, snapshot.width(), rows + 2));
+  if (frame == 8) DrawReelCell(cell);
+}
+
+void CabinetPainter::DrawCellBox(int cell) {
+  const QRect target = CellRect(cell);
+  QPainter painter(&surface_);
+  painter.fillRect(target, state_.FreeRollMode ? Qt::black : Qt::white);
+  Changed(target);
+}
+
+}  // namespace zorvani

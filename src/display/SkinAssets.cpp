@@ -1,0 +1,127 @@
+#include "SkinAssets.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <QFile>
+#include <array>
+
+#include "JpegDecoder.h"
+#include "ProgramPaths.h"
+
+namespace zorvani {
+namespace {
+
+QImage BuiltIn(const char* name) {
+  QFile file(QStringLiteral(":/art/") + QLatin1String(name));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  if (QString::fromLatin1(name).endsWith(QLatin1String(".jpg"))) {
+    return DecodeJpeg(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                      static_cast<size_t>(bytes.size()))
+        .image;
+  }
+  // RGB32 everywhere, so that masks and pictures combine pixel by pixel.
+  return QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
+}
+
+struct PreScaledSheet {
+  int screenWidth;
+  const char* suffix;  // after the skin prefix
+  int cellSize;
+};
+
+constexpr std::array<PreScaledSheet, 5> kPreScaledSheets = {{
+    {1600, "152.jpg", 152},
+    {1280, "122.jpg", 122},
+    {1152, "110.jpg", 110},
+    {1024, "98.jpg", 98},
+    {640, "61.jpg", 61},
+}};
+
+// A file beside the program, its name matched without regard to case; empty when there is none.
+QString FindBeside(const QString& dir, const QString& name) {
+  return QString::fromStdString(FindFileNoCase(dir.toStdString(), name.toStdString()));
+}
+
+QImage Stretched(const QImage& source, int width, int height) {
+  return source.scaled(std::max(width, 1), std::max(height, 1), Qt::IgnoreAspectRatio,
+                       Qt::SmoothTransformation);
+}
+
+}  // namespace
+
+SkinAssets::SkinAssets()
+    : JPEGImage1(BuiltIn("background.jpg")),
+      JPEGImage2(BuiltIn("blur.jpg")),
+      JPEGMotion2(BuiltIn("bonusblur.jpg")),
+      JPEGImage3(BuiltIn("symbols.jpg")),
+      JPEGBet5But(BuiltIn("bet5but.jpg")),
+      JPEGSpinBut(BuiltIn("spinbut.jpg")),
+      JPEGStopBut(BuiltIn("stopbut.jpg")),
+      JPEGBet1But(BuiltIn("bet1but.jpg")),
+      DigitsSmall(BuiltIn("digits_red.bmp")),
+      GreenSmall(BuiltIn("digits_green.bmp")),
+      BonusImg(BuiltIn("bonusimg.bmp")),
+      Logo(BuiltIn("logo.bmp")),
+      LogoMask(BuiltIn("logomask.bmp")) {}
+
+bool SkinAssets::Replace(QImage& picture, const QString& path, Messages& messages) {
+  const DecodedJpeg decoded = DecodeJpegFile(path);
+  if (!decoded.ok()) {
+    const QString text = QStringLiteral("The picture %1 could not be loaded: %2")
+                             .arg(QFileInfo(path).fileName(), decoded.error);
+    messages.ShowInformation(text.toStdString());
+    return false;
+  }
+  picture = decoded.image;
+  return true;
+}
+
+void SkinAssets::LoadSkinPictures(const QString& programDir, const QString& skinPrefix,
+                                  Messages& messages) {
+  const std::array<std::pair<QString, QImage*>, 7> replacements = {{
+      {QStringLiteral("tester.jpg"), &JPEGImage1},
+      {QStringLiteral("motionx.jpg"), &JPEGImage2},
+      {QStringLiteral("Bet5But.jpg"), &JPEGBet5But},
+      {QStringLiteral("SpinBut.jpg"), &JPEGSpinBut},
+      {QStringLiteral("Bet1But.jpg"), &JPEGBet1But},
+      {QStringLiteral("StopBut.jpg"), &JPEGStopBut},
+      {skinPrefix + QStringLiteral(".jpg"), &JPEGImage3},
+  }};
+  for (const auto& [name, picture] : replacements) {
+    const QString path = FindBeside(programDir, name);
+    if (!path.isEmpty()) Replace(*picture, path, messages);
+  }
+}
+
+void SkinAssets::PrepareReelArtwork(int screenWidth, const QString& programDir,
+                                    const QString& skinPrefix, Messages& messages) {
+  Scale = ScreenScale(screenWidth);
+  BlurStrip = Stretched(JPEGImage2, Scale(JPEGImage2.width()), Scale(JPEGImage2.height()));
+  BonusBlurStrip = Stretched(JPEGMotion2, BlurStrip.width(), BlurStrip.height());
+
+  bool preScaled = screenWidth == kDesignWidth;
+  int cellSize = 76;
+  for (const PreScaledSheet& sheet : kPreScaledSheets) {
+    if (sheet.screenWidth != screenWidth) continue;
+    const QString path = FindBeside(programDir, skinPrefix + QLatin1String(sheet.suffix));
+    if (!path.isEmpty() && Replace(JPEGImage3, path, messages)) {
+      preScaled = true;
+      cellSize = sheet.cellSize;
+    }
+  }
+  if (preScaled) {
+    SymbolSheet = JPEGImage3;
+    Geometry.CellSize = cellSize;
+  } else {
+    SymbolSheet = Stretched(JPEGImage3, Scale(JPEGImage3.width()), Scale(JPEGImage3.height()));
+    Geometry.CellSize = Scale(76);
+  }
+  Geometry.CellPitch = Scale(85);
+  Geometry.ReelOriginX = Scale(271);
+  Geometry.ReelOriginY = Scale(234);
+  Geometry.CellGap = Scale(6);
+  Geometry.BlurStripHeight = std::max(BlurStrip.height(), 1);
+}
+
+}  // namespace zorvani

@@ -1,0 +1,51 @@
+#pragma once
+// The cabinet's pictures: the built-in ones, replacement files beside the program, and the reel
+// artwork scaled once for the screen, with the reel-window geometry derived from it. Nothing is
+// decoded or scaled after start-up.
+
+#include <QImage>
+#include <QString>
+
+#include "Messages.h"
+#include "ScreenScale.h"
+
+namespace zorvani {
+
+struct ReelGeometry {
+  int CellSize = 76;
+  int CellPitch = 85;
+  int ReelOriginX = 271;
+  int ReelOriginY = 234;
+  int CellGap = 6;
+  int BlurStripHeight = 912;
+};
+
+class SkinAssets {
+ public:
+  // The built-in pictures, decoded as a replacement file would be.
+  SkinAssets();
+
+  // Applies the replacement files found in `programDir` (names matched without regard to case).
+  // A file that exists but cannot be decoded is reported with its name and the decoder's reason;
+  // the built-in picture stays.
+  void LoadSkinPictures(const QString& programDir, const QString& skinPrefix, Messages& messages);
+  // Scales the reel artwork for the screen (or takes a pre-scaled symbol sheet) and sets the
+  // geometry.
+  void PrepareReelArtwork(int screenWidth, const QString& programDir, const QString& skinPrefix,
+                          Messages& messages);
+
+  // After loading: the pictures at their natural size.
+  QImage JPEGImage1, JPEGImage2, JPEGMotion2, JPEGImage3;
+  QImage JPEGBet5But, JPEGSpinBut, JPEGStopBut, JPEGBet1But;
+  QImage DigitsSmall, GreenSmall, BonusImg, Logo, LogoMask;
+
+  // After preparing: ready to copy.
+  QImage BlurStrip, BonusBlurStrip, SymbolSheet;
+  ReelGeometry Geometry;
+  ScreenScale Scale;
+
+ private:
+  bool Replace(QImage& picture, const QString& path, Messages& messages);
+};
+
+}  // namespace zorvani

@@ -1,0 +1,340 @@
+#include "TLoadSave.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <string>
+
+#include "SavedGames.h"
+
+namespace zorvani {
+
+namespace {
+
+constexpr int kClientWidth = 616;
+constexpr int kClientHeight = 360;
+constexpr int kPanelWidth = 289;
+constexpr int kPanelHeight = 65;
+constexpr int kLabelHeight = 15;
+constexpr int kGlyphSize = 18;
+
+const char* const kCurrentGameName = "CurrentGame";
+
+// The OK buttons of slots 1 to 8, in slot order.
+constexpr std::array<const char*, 8> kOkButtonNames = {"OKBtn",   "BitBtn1", "BitBtn2", "BitBtn3",
+                                                       "BitBtn4", "BitBtn5", "BitBtn6", "BitBtn7"};
+
+// Where panel k (0-based) sits: slots 1 to 4 down the left column, 5 to 8 down the right.
+QPoint PanelPlace(int index) {
+  const int column = index / 4;
+  const int row = index % 4;
+  return {column == 0 ? 16 : 312, 16 + 72 * row};
+}
+
+// The thirteen fields a saved game holds; the rest of the live record is never touched here.
+void CopySavedFields(const GameState& from, GameState& to) {
+  to.Credits = from.Credits;
+  to.Borrowed = from.Borrowed;
+  to.Spins = from.Spins;
+  to.TotalBets = from.TotalBets;
+  to.Bonus = from.Bonus;
+  to.Cherries = from.Cherries;
+  to.Bells = from.Bells;
+  to.BonusPool = from.BonusPool;
+  to.BonusPoolWon = from.BonusPoolWon;
+  to.CherryWon = from.CherryWon;
+  to.BarRollsWon = from.BarRollsWon;
+  to.GameName = from.GameName;
+  to.GameDate = from.GameDate;
+}
+
+enum class Glyph { Check, Cross, Question };
+
+// The button glyphs are drawn rather than taken from an icon theme, which a bare desktop may lack.
+QIcon DrawGlyph(Glyph glyph) {
+  QPixmap pixmap(kGlyphSize, kGlyphSize);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  switch (glyph) {
+    case Glyph::Check: {
+      QPainterPath path;
+      path.moveTo(2.5, 9.5);
+      path.lineTo(7.0, 14.5);
+      path.lineTo(15.5, 3.5);
+      painter.setPen(QPen(QColor(0, 128, 0), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter.drawPath(path);
+      break;
+    }
+    case Glyph::Cross:
+      painter.setPen(QPen(QColor(192, 0, 0), 3.0, Qt::SolidLine, Qt::RoundCap));
+      painter.drawLine(QPointF(4.0, 4.0), QPointF(14.0, 14.0));
+      painter.drawLine(QPointF(14.0, 4.0), QPointF(4.0, 14.0));
+      break;
+    case Glyph::Question: {
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(QColor(0, 96, 160));
+      painter.drawEllipse(QRectF(1.0, 1.0, 16.0, 16.0));
+      QFont font(QStringLiteral("DejaVu Sans"));
+      font.setPixelSize(13);
+      font.setBold(true);
+      painter.setFont(font);
+      painter.setPen(Qt::white);
+      painter.drawText(QRectF(1.0, 1.0, 16.0, 16.0), Qt::AlignCenter, QStringLiteral("?"));
+      break;
+    }
+  }
+  return QIcon(pixmap);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, Glyph glyph,
+                        QRect place) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setIcon(DrawGlyph(glyph));
+  button->setIconSize(QSize(kGlyphSize, kGlyphSize));
+  button->setGeometry(place);
+  // Return in a name box chooses that box's slot (see BuildLayout); no button is the default,
+  // so that Return never picks another slot as well.
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, QRect place, Qt::Alignment alignment) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  return label;
+}
+
+}  // namespace
+
+TLoadSave::TLoadSave(GameState& game, const IniFile& savedGames, Messages& messages,
+                     int slotDialogMode, const QString& gameTitle,
+                     std::function<void(int)> showHelpTopic, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      game_(game),
+      savedGames_(savedGames),
+      messages_(messages),
+      slotDialogMode_(slotDialogMode),
+      showHelpTopic_(std::move(showHelpTopic)) {
+  setObjectName(QStringLiteral("LoadSave"));
+  BuildLayout(gameTitle);
+  FormCreate(gameTitle);
+}
+
+void TLoadSave::BuildLayout(const QString& gameTitle) {
+  setFixedSize(kClientWidth, kClientHeight);
+
+  QFont boldFont(QStringLiteral("DejaVu Sans"), 8);
+  boldFont.setBold(true);
+  setFont(boldFont);
+  QPalette blackText = palette();
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    blackText.setColor(role, Qt::black);
+  }
+  setPalette(blackText);
+
+  Bevel1 = new QFrame(this);
+  Bevel1->setObjectName(QStringLiteral("Bevel1"));
+  Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Bevel1->setLineWidth(1);
+  Bevel1->setGeometry(0, 8, 617, 297);
+
+  QFont panelFont = boldFont;
+  panelFont.setBold(false);
+  for (int index = 0; index < 8; ++index) {
+    const QString k = QString::number(index + 1);
+    SlotPanel& slot = panels_[static_cast<std::size_t>(index)];
+
+    slot.Panel = new QFrame(this);
+    slot.Panel->setObjectName(QStringLiteral("Panel") + k);
+    slot.Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    slot.Panel->setLineWidth(1);
+    slot.Panel->setGeometry(QRect(PanelPlace(index), QSize(kPanelWidth, kPanelHeight)));
+    slot.Panel->setFont(panelFont);
+
+    slot.Name = new QLineEdit(slot.Panel);
+    slot.Name->setObjectName(QStringLiteral("Name") + k);
+    slot.Name->setFrame(false);
+    QPalette buttonFace = slot.Name->palette();
+    buttonFace.setColor(QPalette::Base, buttonFace.color(QPalette::Button));
+    slot.Name->setPalette(buttonFace);
+    slot.Name->setGeometry(8, 8, 233, 20);
+
+    slot.Game = MakeLabel(slot.Panel, QStringLiteral("Game") + k, QRect(8, 28, 129, kLabelHeight),
+                          Qt::AlignLeft);
+    slot.Game->setText(gameTitle);
+    slot.Date = MakeLabel(slot.Panel, QStringLiteral("date") + k, QRect(168, 28, 57, kLabelHeight),
+                          Qt::AlignRight);
+    slot.Credits = MakeLabel(slot.Panel, QStringLiteral("credits") + k,
+                             QRect(8, 48, 105, kLabelHeight), Qt::AlignLeft);
+    slot.Borrowed = MakeLabel(slot.Panel, QStringLiteral("borrowed") + k,
+                              QRect(112, 48, 113, kLabelHeight), Qt::AlignRight);
+
+    slot.Ok = MakeButton(slot.Panel, kOkButtonNames[static_cast<std::size_t>(index)],
+                         QStringLiteral("OK"), Glyph::Check, QRect(232, 16, 49, 37));
+    slot.Ok->setProperty("Tag", index + 1);
+    slot.Ok->raise();  // over the end of the name box
+    QPushButton* ok = slot.Ok;
+    connect(ok, &QPushButton::clicked, this, [this, ok] { BitBtn7Click(ok); });
+    connect(slot.Name, &QLineEdit::returnPressed, ok, &QPushButton::click);
+  }
+
+  HelpBtn =
+      MakeButton(this, "HelpBtn", QStringLiteral("&Help"), Glyph::Question, QRect(8, 316, 97, 37));
+  connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
+  CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("&Cancel"), Glyph::Cross,
+                         QRect(508, 316, 97, 37));
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.x() + (area.width() - kClientWidth) / 2,
+         area.y() + (area.height() - kClientHeight) / 2);
+  }
+}
+
+void TLoadSave::FormCreate(const QString& gameTitle) {
+  const std::string today = TodayGameDate();
+  parked_ =
+      SaveLoadGame(game_, kCurrentGameSlot, true, kCurrentGameName, savedGames_, messages_, today);
+  if (!parked_) return;
+  parkedGame_ = game_;
+  parkedGame_.GameName = kCurrentGameName;
+  parkedGame_.GameDate = today;
+
+  setWindowTitle(slotDialogMode_ == kSlotDialogSave
+                     ? QStringLiteral("Save a Game -- Select Game Slot")
+                     : QStringLiteral("Open a Game -- Select Game Slot"));
+
+  for (int index = 0; index < kSavedGameSlots; ++index) {
+    GameState listed = game_;
+    SaveLoadGame(listed, index, false, {}, savedGames_, messages_, today);
+    SlotPanel& slot = panels_[static_cast<std::size_t>(index)];
+    slot.Name->setText(QString::fromStdString(listed.GameName));
+    slot.Name->setCursorPosition(0);  // a long name shows its beginning
+    slot.Date->setText(QString::fromStdString(listed.GameDate));
+    slot.Credits->setText(QString::number(listed.Credits) + QStringLiteral(" Credits"));
+    slot.Borrowed->setText(QString::number(listed.Borrowed) + QStringLiteral(" Borrowed"));
+    slot.Game->setText(gameTitle);
+  }
+}
+
+void TLoadSave::BitBtn7Click(QAbstractButton* button) {
+  if (closed_ || !parked_) return;
+  const int tag = button->property("Tag").toInt();
+  if (tag < 1 || tag > kSavedGameSlots) return;
+  const int slot = tag - 1;
+
+  if (slotDialogMode_ == kSlotDialogSave) {
+    const QString prefill = panels_[static_cast<std::size_t>(slot)].Name->text();
+    const std::optional<QString> name = askName ? askName(prefill) : AskNameWithInputBox(prefill);
+    if (name) {
+      ReadBackGameInProgress();
+      SaveLoadGame(game_, slot, true, name->toStdString(), savedGames_, messages_);
+    }
+  } else {
+    const std::string today = TodayGameDate();
+    SaveLoadGame(game_, slot, false, {}, savedGames_, messages_, today);
+    if (SaveLoadGame(game_, kCurrentGameSlot, true, kCurrentGameName, savedGames_, messages_,
+                     today)) {
+      parkedGame_ = game_;
+      parkedGame_.GameName = kCurrentGameName;
+      parkedGame_.GameDate = today;
+    }
+  }
+  // Chosen, written or not: the slot's OK button closes the dialog.
+  accept();
+}
+
+void TLoadSave::HelpBtnClick() {
+  if (showHelpTopic_) showHelpTopic_(kSlotDialogHelpContext);
+}
+
+void TLoadSave::FormClose() {
+  if (closed_) return;
+  closed_ = true;
+  // Without a parked game there is nothing to read back: the live game was never touched.
+  if (parked_) ReadBackGameInProgress();
+}
+
+void TLoadSave::ReadBackGameInProgress() {
+  SaveLoadGame(game_, kCurrentGameSlot, false, {}, savedGames_, messages_);
+  if (!savedGames_.SectionExists(SavedGameSection(kCurrentGameSlot))) {
+    CopySavedFields(parkedGame_, game_);
+  }
+}
+
+std::optional<QString> TLoadSave::AskNameWithInputBox(const QString& prefill) {
+  bool confirmed = false;
+  const QString name = QInputDialog::getText(this, QStringLiteral("Name for this saved game?"),
+                                             QString(), QLineEdit::Normal, prefill, &confirmed);
+  if (!confirmed) return std::nullopt;
+  return name;
+}
+
+int TLoadSave::exec() {
+  if (!parked_ || closed_) {
+    done(QDialog::Rejected);
+    return QDialog::Rejected;
+  }
+  return QDialog::exec();
+}
+
+void TLoadSave::done(int result) {
+  FormClose();
+  QDialog::done(result);
+}
+
+void TLoadSave::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    HelpBtnClick();
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TLoadSave::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Shown without a parked game (through show() or open()): there is nothing to choose from.
+  if (!parked_ || closed_) QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+}
+
+int RunSlotDialog(int slotDialogMode, GameState& game, const IniFile& savedGames,
+                  Messages& messages, const QString& gameTitle,
+                  std::function<void(int)> showHelpTopic, QWidget* parent) {
+  TLoadSave dialog(game, savedGames, messages, slotDialogMode, gameTitle, std::move(showHelpTopic),
+                   parent);
+  return dialog.exec();
+}
+
+int SaveGame1Click(int& slotDialogMode, GameState& game, const IniFile& savedGames,
+                   Messages& messages, const QString& gameTitle,
+                   std::function<void(int)> showHelpTopic, QWidget* parent) {
+  slotDialogMode = kSlotDialogSave;
+  return RunSlotDialog(slotDialogMode, game, savedGames, messages, gameTitle,
+                       std::move(showHelpTopic), parent);
+}
+
+int OpenGame1Click(int& slotDialogMode, GameState& game, const IniFile& savedGames,
+                   Messages& messages, const QString& gameTitle,
+                   std::function<void(int)> showHelpTopic, QWidget* parent) {
+  slotDialogMode = kSlotDialogOpen;
+  return RunSlotDialog(slotDialogMode, game, savedGames, messages, gameTitle,
+                       std::move(showHelpTopic), parent);
+}
+
+}  // namespace zorvani

@@ -1,0 +1,109 @@
+#pragma once
+// The game slot dialog: eight saved games side by side, one of which the player saves the game in
+// progress into ("&Save Game") or makes the game in progress ("&Open Game").
+//
+// While the dialog is open the game in progress is parked in the "CurrentGame" section of the
+// saved-game file, and whichever way the dialog closes, the live game is read back from there.
+// The slots are listed from a scratch record, so the main window behind keeps showing the game
+// in progress.
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "GameState.h"
+#include "IniFile.h"
+#include "Messages.h"
+
+class QAbstractButton;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zorvani {
+
+// The values of the main window's `SlotDialogMode`.
+inline constexpr int kSlotDialogOpen = 0;
+inline constexpr int kSlotDialogSave = 1;
+
+// The help topic of the dialog.
+inline constexpr int kSlotDialogHelpContext = 41008;
+
+class TLoadSave : public QDialog {
+ public:
+  // Parks the game in progress and lists the slots. When the parking write is refused (the player
+  // has been told), nothing is listed and the dialog closes as soon as it is run, touching
+  // nothing of the live game; Parked() tells.
+  TLoadSave(GameState& game, const IniFile& savedGames, Messages& messages, int slotDialogMode,
+            const QString& gameTitle, std::function<void(int)> showHelpTopic,
+            QWidget* parent = nullptr);
+
+  bool Parked() const { return parked_; }
+
+  int exec() override;
+  void done(int result) override;
+
+  // Asks the player for a slot's name, the edit field pre-filled; nothing when cancelled.
+  // Defaults to the input box "Name for this saved game?"; tests answer in its place.
+  std::function<std::optional<QString>(const QString& prefill)> askName;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  struct SlotPanel {
+    QFrame* Panel = nullptr;
+    QLineEdit* Name = nullptr;
+    QLabel* Game = nullptr;
+    QLabel* Date = nullptr;
+    QLabel* Credits = nullptr;
+    QLabel* Borrowed = nullptr;
+    QPushButton* Ok = nullptr;
+  };
+
+  void BuildLayout(const QString& gameTitle);
+  void FormCreate(const QString& gameTitle);
+  void BitBtn7Click(QAbstractButton* button);
+  void HelpBtnClick();
+  void FormClose();
+  // SaveLoadGame(8, read), falling back on the game parked in memory when the file has lost the
+  // "CurrentGame" section since it was written.
+  void ReadBackGameInProgress();
+  std::optional<QString> AskNameWithInputBox(const QString& prefill);
+
+  GameState& game_;
+  const IniFile& savedGames_;
+  Messages& messages_;
+  int slotDialogMode_;
+  std::function<void(int)> showHelpTopic_;
+
+  bool parked_ = false;
+  bool closed_ = false;
+  GameState parkedGame_;  // what "CurrentGame" was last written with
+
+  std::array<SlotPanel, 8> panels_;
+  QPushButton* HelpBtn = nullptr;
+  QPushButton* CancelBtn = nullptr;
+  QFrame* Bevel1 = nullptr;
+};
+
+// The main window's menu handlers: each sets `slotDialogMode`, creates the dialog, runs it
+// modally and destroys it, and returns the dialog's result (QDialog::Accepted after a slot's OK
+// button). After OpenGame1Click the caller repaints the main window, whatever the result.
+int SaveGame1Click(int& slotDialogMode, GameState& game, const IniFile& savedGames,
+                   Messages& messages, const QString& gameTitle,
+                   std::function<void(int)> showHelpTopic, QWidget* parent = nullptr);
+int OpenGame1Click(int& slotDialogMode, GameState& game, const IniFile& savedGames,
+                   Messages& messages, const QString& gameTitle,
+                   std::function<void(int)> showHelpTopic, QWidget* parent = nullptr);
+
+// Creates, runs and destroys the dialog in the given mode; the dialog's result.
+int RunSlotDialog(int slotDialogMode, GameState& game, const IniFile& savedGames,
+                  Messages& messages, const QString& gameTitle,
+                  std::function<void(int)> showHelpTopic, QWidget* parent = nullptr);
+
+}  // namespace zorvani

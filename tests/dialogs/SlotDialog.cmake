@@ -1,0 +1,2 @@
+# The game slot dialog's tests.
+list(APPEND dialog_test_sources ${CMAKE_CURRENT_LIST_DIR}/TLoadSaveTest.cpp)

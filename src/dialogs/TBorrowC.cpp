@@ -1,0 +1,180 @@
+#include "TBorrowC.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <limits>
+
+#include "TBorrowCPictures.h"
+
+namespace zorvani {
+namespace {
+
+constexpr int kClientWidth = 582, kClientHeight = 300;
+constexpr int kMeterTop = 40;
+
+constexpr char kHelpText[] =
+    "Use this screen to borrow credits or pay back credits that you borrowed previously.  "
+    "Click on the button representing the amount to borrow (or pay back).\r\n\r\n"
+    "To switch between \"borrow\" and \"pay back\" select the mode.";
+constexpr char kOwedTooLittle[] = "You cannot pay back more credits than you have borrowed!";
+// The meters are 32-bit: a borrow that would carry either past its limit is refused whole.
+constexpr char kCreditsFull[] = "You cannot borrow that much: the credits meter is full.";
+constexpr char kBorrowedFull[] = "You cannot borrow that much: the borrowed meter is full.";
+
+constexpr const char* kChipNames[] = {"$1,000", "$100", "$10", "$1"};
+
+bool WouldOverflow(int32_t field, int32_t amount) {
+  return int64_t{field} + amount > std::numeric_limits<int32_t>::max();
+}
+
+}  // namespace
+
+TBorrowC::TBorrowC(GameState& state, Messages& messages, const DigitDisplay& digits,
+                   HelpRequest help, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      state_(state),
+      messages_(messages),
+      digits_(digits) {
+  setWindowTitle(QStringLiteral("Borrow Credits"));
+  setModal(true);
+  setFixedSize(kClientWidth, kClientHeight);
+  QFont text(QStringLiteral("DejaVu Sans"));
+  text.setStyleHint(QFont::SansSerif);
+  text.setPointSize(10);
+  setFont(text);
+  // The whole window in the button-face colour, as the meter captions are painted on it.
+  QPalette face = palette();
+  face.setColor(QPalette::Window, face.color(QPalette::Button));
+  setPalette(face);
+  SetHelpTopic(this, kTopicBorrow);
+
+  for (int tag = 0; tag < static_cast<int>(kBorrowAmounts.size()); ++tag) {
+    auto* chip = new QPushButton(this);
+    chip->setObjectName(QStringLiteral("BitBtn%1").arg(tag + 1));
+    chip->setGeometry(89 + 112 * tag, 104, 80, 57);
+    chip->setIcon(QIcon(QPixmap::fromImage(ChipOnTransparent(tag))));
+    chip->setIconSize(QSize(kChipWidth, kChipHeight));
+    chip->setAutoDefault(false);
+    chip->setToolTip(QString::fromLatin1(kChipNames[tag]));
+    SetHelpTopic(chip, kTopicBorrowControls);
+    connect(chip, &QPushButton::clicked, this, [this, tag] { BitBtn1Click(tag); });
+  }
+
+  auto* mode = new QLabel(QStringLiteral("Mode:"), this);
+  mode->setObjectName(QStringLiteral("Label1"));
+  QFont large = text;
+  large.setPointSize(14);
+  mode->setFont(large);
+  QPalette red = mode->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  mode->setPalette(red);
+  mode->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  mode->setGeometry(56, 192, QFontMetrics(large).horizontalAdvance(mode->text()) + 4, 33);
+
+  RadioButton1 = new QRadioButton(QStringLiteral("Borrow Credits"), this);
+  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+  RadioButton1->setGeometry(147, 192, 190, 33);
+  RadioButton1->setChecked(true);
+  auto* payBack = new QRadioButton(QStringLiteral("Pay Back Credits"), this);
+  payBack->setObjectName(QStringLiteral("RadioButton2"));
+  payBack->setGeometry(355, 192, 190, 33);
+
+  auto* ok = new QPushButton(CheckMarkIcon(), QStringLiteral("&OK"), this);
+  ok->setObjectName(QStringLiteral("OKBtn"));
+  ok->setGeometry(442, 246, 127, 46);
+  ok->setIconSize(QSize(24, 24));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* helpButton = new QPushButton(QStringLiteral("&Help"), this);
+  helpButton->setObjectName(QStringLiteral("BitBtn7"));
+  helpButton->setGeometry(10, 246, 127, 46);
+  helpButton->setAutoDefault(false);
+  connect(helpButton, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
+
+  for (QWidget* control : {static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(payBack),
+                           static_cast<QWidget*>(ok), static_cast<QWidget*>(helpButton)}) {
+    SetHelpTopic(control, kTopicBorrowControls);
+  }
+  InstallHelpKey(this, std::move(help));
+
+  // Centred on the screen rather than on the main window.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
+  }
+}
+
+QString TBorrowC::AmountText(int32_t amount, const QLocale& locale) {
+  QString text = QString::asprintf("%7.2f", static_cast<double>(amount));
+  text.replace(QLatin1Char('.'), locale.decimalPoint());
+  return text;
+}
+
+void TBorrowC::BitBtn1Click(int tag) {
+  const int32_t amount = kBorrowAmounts.at(static_cast<size_t>(tag));
+  if (RadioButton1->isChecked()) {
+    if (WouldOverflow(state_.Credits, amount)) {
+      messages_.ShowInformation(kCreditsFull);
+      return;
+    }
+    if (WouldOverflow(state_.Borrowed, amount)) {
+      messages_.ShowInformation(kBorrowedFull);
+      return;
+    }
+    state_.Credits += amount;
+    state_.Borrowed += amount;
+  } else {
+    if (amount > state_.Credits) {
+      const QString text =
+          QStringLiteral("You do not have ") + AmountText(amount) + QStringLiteral(" credits!");
+      messages_.ShowInformation(text.toStdString());
+      return;
+    }
+    if (amount > state_.Borrowed) {
+      messages_.ShowInformation(kOwedTooLittle);
+      return;
+    }
+    state_.Credits -= amount;
+    state_.Borrowed -= amount;
+  }
+  update();
+}
+
+void TBorrowC::BitBtn7Click() {
+  messages_.ShowInformation(kHelpText);
+}
+
+void TBorrowC::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  QPainter painter(this);
+  FormPaint(painter);
+}
+
+void TBorrowC::FormPaint(QPainter& painter) {
+  QFont bold = font();
+  bold.setBold(true);
+  painter.setFont(bold);
+  painter.setPen(palette().color(QPalette::ButtonText));
+  painter.setBackgroundMode(Qt::OpaqueMode);
+  painter.setBackground(palette().button());
+  const QFontMetrics metrics(bold);
+  const QString credits = QStringLiteral("Credits:");
+  const int baseline = 20 + metrics.ascent();
+  painter.drawText(frameGeometry().width() - metrics.horizontalAdvance(credits) - 35, baseline,
+                   credits);
+  painter.drawText(20, baseline, QStringLiteral("Borrowed:"));
+
+  digits_.DrawDigits(painter, state_.Credits, width() - 30, kMeterTop, /*green=*/false,
+                     /*rightAligned=*/true);
+  digits_.DrawDigits(painter, state_.Borrowed, 20, kMeterTop, /*green=*/true,
+                     /*rightAligned=*/false);
+}
+
+}  // namespace zorvani

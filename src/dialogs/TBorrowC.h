@@ -1,0 +1,51 @@
+#pragma once
+// The borrow window: four chips borrow, or pay back, a fixed amount each, straight on the live
+// game. Borrowing adds the amount to both Credits and Borrowed, paying back takes it from both.
+// The window is made anew for every use, so it always opens in borrow mode.
+
+#include <QDialog>
+#include <QLocale>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "DigitDisplay.h"
+#include "GameState.h"
+#include "HelpViewer.h"
+#include "Messages.h"
+
+class QPainter;
+class QRadioButton;
+
+namespace zorvani {
+
+class TBorrowC : public QDialog {
+ public:
+  // The amount of each chip button, by its Tag (BitBtn1 to BitBtn4).
+  static constexpr std::array<int32_t, 4> kBorrowAmounts = {1000, 100, 10, 1};
+
+  // `digits` draws the two meters; `help` receives the topic when F1 is pressed.
+  TBorrowC(GameState& state, Messages& messages, const DigitDisplay& digits, HelpRequest help,
+           QWidget* parent = nullptr);
+
+  // A chip button: borrows or pays back the amount of its Tag, according to the mode.
+  void BitBtn1Click(int tag);
+  // The Help button: explains the window in a message.
+  void BitBtn7Click();
+
+  // An amount as "%7.2f" writes it, with the decimal separator of `locale`.
+  static QString AmountText(int32_t amount, const QLocale& locale = QLocale::system());
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void FormPaint(QPainter& painter);
+
+  GameState& state_;
+  Messages& messages_;
+  const DigitDisplay& digits_;
+  QRadioButton* RadioButton1 = nullptr;
+};
+
+}  // namespace zorvani

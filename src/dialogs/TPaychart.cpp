@@ -1,0 +1,62 @@
+#include "TPaychart.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+
+#include "JpegDecoder.h"
+#include "ProgramPaths.h"
+
+namespace zorvani {
+
+QImage TPaychart::BuiltInChart() {
+  QFile file(QStringLiteral(":/chart/paychart.jpg"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  return DecodeJpeg(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                    static_cast<size_t>(bytes.size()))
+      .image;
+}
+
+TPaychart::TPaychart(const QString& programDir, Messages& messages, HelpRequest help,
+                     QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+  setWindowTitle(QStringLiteral("Payoff Chart"));
+  setModal(true);
+  SetHelpTopic(this, kTopicPayoffChart);
+  InstallHelpKey(this, std::move(help));
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  FormCreate(programDir, messages);
+}
+
+void TPaychart::FormCreate(const QString& programDir, Messages& messages) {
+  // Drawing is suspended while the picture is chosen and resumed whatever the outcome.
+  setUpdatesEnabled(false);
+  picture_ = BuiltInChart();
+  const QString replacement = QString::fromStdString(
+      FindFileNoCase(programDir.toStdString(), std::string_view("Paychart.jpg")));
+  if (!replacement.isEmpty()) {
+    const DecodedJpeg decoded = DecodeJpegFile(replacement);
+    if (decoded.ok()) {
+      picture_ = decoded.image;
+    } else {
+      const QString text = QStringLiteral("The picture %1 could not be loaded: %2")
+                               .arg(QFileInfo(replacement).fileName(), decoded.error);
+      messages.ShowInformation(text.toStdString());
+    }
+  }
+  Image1->setPixmap(QPixmap::fromImage(picture_));
+  Image1->setGeometry(0, 0, picture_.width(), picture_.height());
+  setFixedSize(picture_.size());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  }
+  setUpdatesEnabled(true);
+}
+
+}  // namespace zorvani

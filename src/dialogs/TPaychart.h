@@ -1,0 +1,37 @@
+#pragma once
+// The payoff chart window: one picture at its top-left corner, the client area sized to it. The
+// built-in chart is drawn from the paytable the game pays from; a "Paychart.jpg" beside the
+// program replaces it.
+
+#include <QDialog>
+#include <QImage>
+#include <QString>
+
+#include "HelpViewer.h"
+#include "Messages.h"
+
+class QLabel;
+
+namespace zorvani {
+
+class TPaychart : public QDialog {
+ public:
+  // `programDir` (with its trailing separator) is searched for "Paychart.jpg", its name matched
+  // without regard to case. A file that cannot be decoded is reported through `messages`, naming
+  // the file with the decoder's reason, and the built-in chart stays.
+  TPaychart(const QString& programDir, Messages& messages, HelpRequest help,
+            QWidget* parent = nullptr);
+
+  const QImage& Picture() const { return picture_; }
+
+  // The chart built into the program, 496 x 500.
+  static QImage BuiltInChart();
+
+ private:
+  void FormCreate(const QString& programDir, Messages& messages);
+
+  QLabel* Image1;
+  QImage picture_;
+};
+
+}  // namespace zorvani

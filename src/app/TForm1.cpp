@@ -1,0 +1,201 @@
+#include "TForm1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <chrono>
+
+#include "GameAudio.h"
+#include "LineFlash.h"
+#include "ProgramPaths.h"
+#include "SavedGames.h"
+#include "SkinSettings.h"
+
+namespace zorvani {
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), messages_(this) {
+  setPalette(QPalette(Qt::black));
+  view_ = new CabinetView(this);
+  setCentralWidget(view_);
+  view_->onKeyPress = [this](QKeyEvent* event) { FormKeyDown(event); };
+  view_->onMousePress = [this](QMouseEvent* event) { FormMouseDown(event); };
+  BuildMenus();
+
+  for (QTimer* timer : {&Timer1, &Timer3, &Timer4}) timer->setTimerType(Qt::PreciseTimer);
+  Timer1.setInterval(250);
+  Timer1.setSingleShot(true);
+  Timer3.setInterval(300);
+  Timer4.setInterval(100);
+  connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  connect(&Timer3, &QTimer::timeout, this, [this] { FlashTick(machine_->Flash(), *painter_); });
+  connect(&Timer4, &QTimer::timeout, this, [this] { audio_->StartPendingTrack(); });
+
+  FormCreate();
+  Timer1.start();
+  Timer4.start();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+  // 1. Chance is seeded once, from the time of day.
+  const Random random = Random::FromTimeOfDay(std::chrono::system_clock::now());
+  // 2. Where the program lives and what it is called.
+  const ProgramPaths paths = ProgramPathsOf(CurrentExecutablePath());
+  identity_.ProgramDir = QString::fromStdString(paths.ProgramDir);
+  identity_.ProgramName = QString::fromStdString(paths.ProgramName);
+  savedGames_ = std::make_unique<IniFile>(SavedGamesFileName(paths.ProgramName));
+  // 3-4. Controls stay locked (Spinning) until the start-up tick; the identity defaults.
+  state_.Spinning = true;
+  // 5. A skin configuration beside the program may rename the game and its files.
+  SkinSettings skin{identity_.SkinPrefix.toStdString(), identity_.GameTitle.toStdString()};
+  if (ReadSkinSettings(paths.ProgramDir, skin)) {
+    identity_.SkinPrefix = QString::fromStdString(skin.SkinPrefix);
+    identity_.GameTitle = QString::fromStdString(skin.GameTitle);
+  }
+  // 6. Captions and the help file.
+  setWindowTitle(identity_.GameTitle);
+  MoonbrookSlotsManual1->setText(QStringLiteral("&") + identity_.GameTitle +
+                                 QStringLiteral(" Manual"));
+  // The manual is a web page beside the program, shown in the game's own help window.
+  identity_.HelpFile = identity_.ProgramDir + identity_.ProgramName + QStringLiteral(".html");
+  SetHelpTopic(this, kTopicMainWindow);
+  InstallHelpKey(this, ShowHelpTopic());
+  // 7. The screen. The cabinet is drawn for the screen's width, unless the screen is wider than
+  // 4:3: then for the width that lets the whole cabinet fit the height, so that a 16:9 screen
+  // shows every button instead of cutting off the lower third.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  identity_.ScreenWidth = screen->size().width();
+  identity_.ScreenHeight = screen->size().height();
+  identity_.CabinetWidth = std::min(identity_.ScreenWidth, identity_.ScreenHeight * 4 / 3);
+  // 8-9. Artwork, scaled once for this screen.
+  assets_ = std::make_unique<SkinAssets>();
+  assets_->LoadSkinPictures(identity_.ProgramDir, identity_.SkinPrefix, messages_);
+  assets_->PrepareReelArtwork(identity_.CabinetWidth, identity_.ProgramDir, identity_.SkinPrefix,
+                              messages_);
+  painter_ = std::make_unique<CabinetPainter>(
+      *assets_, state_,
+      CabinetPainter::Hooks{[this](const QRect& rect) { view_->UpdateCabinetRect(rect); },
+                            [this](bool on) { on ? Timer3.start() : Timer3.stop(); }},
+      static_cast<int>(screen->logicalDotsPerInch()));
+  view_->SetSurface(&painter_->Surface());
+  // 11 (before the machine exists, which takes the sounds as a port).
+  audio_ = std::make_unique<GameAudio>(
+      identity_.ProgramDir.toStdString(), identity_.SkinPrefix.toStdString(), messages_,
+      [this](std::function<void()> work) {
+        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+      });
+  machine_ = std::make_unique<SlotMachine>(
+      state_, EnginePorts{*painter_, *audio_, pump_, messages_}, random);
+  machine_->SetReelGeometry(assets_->Scale, assets_->Geometry.BlurStripHeight);
+  machine_->SetSpinListener([this](bool) { RefreshMenus(); });
+  painter_->SetMachine(machine_.get());
+  // 10. The base-game strips.
+  machine_->LoadReelStrips();
+  // 11. The two sounds held in memory.
+  audio_->LoadSounds();
+  // 12. Window size, at the screen's top-left corner; the player cannot resize it.
+  const QSize windowSize(identity_.ScreenWidth - 10, identity_.ScreenHeight - 10);
+  setFixedSize(windowSize);
+  move(0, 0);
+  // 13. The creation values of the game (the controls stay locked).
+  state_ = GameState{};
+  // 14-15. Sound and music are on; the music list.
+  audio_->BuildMusicList();
+  // 16. The game in progress is resumed from the saved-game file.
+  SaveLoadGame(state_, kCurrentGameSlot, false, "", *savedGames_, messages_);
+  // 17. Centred on the screen.
+  move((identity_.ScreenWidth - windowSize.width()) / 2,
+       (identity_.ScreenHeight - windowSize.height()) / 2);
+  // 18. A coarse screen gets the window maximized.
+  if (screen->logicalDotsPerInch() < 100) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowState(windowState() | Qt::WindowMaximized);
+  }
+  painter_->PaintCabinet();
+}
+
+void TForm1::Timer1Timer() {
+  Timer1.stop();
+  machine_->ReleaseControlsAtStartup();
+}
+
+void TForm1::FormKeyDown(QKeyEvent* event) {
+  CabinetKey key = CabinetKey::Other;
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      key = CabinetKey::Enter;
+      break;
+    case Qt::Key_Space:
+      key = CabinetKey::Space;
+      break;
+    case Qt::Key_B:
+      key = CabinetKey::B;
+      break;
+    case Qt::Key_M:
+      key = CabinetKey::M;
+      break;
+    case Qt::Key_S:
+      key = CabinetKey::S;
+      break;
+    default:
+      event->ignore();
+      return;
+  }
+  machine_->FormKeyDown(key);
+  CloseIfPending();
+}
+
+void TForm1::FormMouseDown(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint() - view_->CabinetOrigin();
+  machine_->FormMouseDown(at.x(), at.y(), assets_->Logo.width(), assets_->Logo.height());
+  CloseIfPending();
+}
+
+void TForm1::NewGame1Click() {
+  machine_->StartNewGame();
+}
+
+void TForm1::Exit1Click() {
+  state_.StopRequested = true;
+  close();
+}
+
+void TForm1::Version1Click() {
+  const QString text =
+      identity_.GameTitle + QStringLiteral("\r\n\r\nVersion:  ") + identity_.VersionString;
+  messages_.ShowInformation(text.toStdString());
+  machine_->GrantVersionBoxBarRolls();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  state_.StopRequested = true;
+  if (machine_ && machine_->SpinInProgress()) {
+    // The spin's outcome is already fixed: let it finish at once, then close for real.
+    machine_->FinishSpinQuickly();
+    closePending_ = true;
+    event->ignore();
+    return;
+  }
+  Timer1.stop();
+  Timer3.stop();
+  Timer4.stop();
+  // A write that fails is reported and leaves the old file as it was; the window closes anyway.
+  SaveLoadGame(state_, kCurrentGameSlot, true, "CurrentGame", *savedGames_, messages_);
+  event->accept();
+}
+
+void TForm1::CloseIfPending() {
+  if (closePending_ && !machine_->SpinInProgress()) {
+    closePending_ = false;
+    close();
+  }
+}
+
+}  // namespace zorvani

@@ -1,0 +1,166 @@
+#include "GameAudio.h"
+
+#include <cstdio>
+
+#include "AudioDevice.h"
+#include "FluidMusicPlayer.h"
+#include "MixerChannel.h"
+#include "ProgramFiles.h"
+
+namespace zorvani {
+
+GameAudio::GameAudio(std::string programDir, std::string skinPrefix, Messages& messages,
+                     PostToWindowThread postToWindowThread)
+    : GameAudio(std::move(programDir), std::move(skinPrefix), messages,
+                std::move(postToWindowThread), nullptr, nullptr) {
+  device_ = std::make_unique<AudioDevice>();
+  channel_ = std::make_unique<MixerChannel>(*device_);
+  music_ = std::make_unique<FluidMusicPlayer>(*device_);
+  // A machine without sound is no fault of the game: one line for whoever looks, no message box.
+  if (!device_->IsOpen()) {
+    std::fprintf(stderr, "Playing without sound: %s\n", device_->Error().c_str());
+  }
+}
+
+GameAudio::GameAudio(std::string programDir, std::string skinPrefix, Messages& messages,
+                     PostToWindowThread postToWindowThread, std::unique_ptr<SoundChannel> channel,
+                     std::unique_ptr<MusicPlayer> music)
+    : programDir_(std::move(programDir)),
+      skinPrefix_(std::move(skinPrefix)),
+      messages_(messages),
+      postToWindowThread_(std::move(postToWindowThread)),
+      channel_(std::move(channel)),
+      music_(std::move(music)),
+      self_(std::make_shared<GameAudio*>(this)) {}
+
+// The music player goes before the channel, and both before the device they play on.
+GameAudio::~GameAudio() = default;
+
+std::string GameAudio::FileBeside(const std::string& suffix) const {
+  return FindBesideProgram(programDir_, skinPrefix_ + suffix);
+}
+
+void GameAudio::LoadSounds() {
+  LoadHeldSound(HeldSound::ReelStop, "0.wav", reelStopSound_);
+  LoadHeldSound(HeldSound::Count, "3.wav", countSound_);
+}
+
+void GameAudio::LoadHeldSound(HeldSound which, const std::string& suffix,
+                              std::vector<std::uint8_t>& into) {
+  const std::string path = FileBeside(suffix);
+  FileBytes file = ReadWholeFile(path);
+  if (!file.error.empty()) {
+    messages_.ShowInformation(file.error);
+    return;
+  }
+  into = std::move(file.bytes);
+  if (const std::string error = channel_->Hold(which, into); !error.empty()) {
+    messages_.ShowInformation(error + ": " + path);
+  }
+}
+
+void GameAudio::PlayReelStopSound() {
+  if (soundOn_) channel_->PlayHeld(HeldSound::ReelStop);
+}
+
+void GameAudio::PlayCountSound() {
+  if (soundOn_) channel_->PlayHeld(HeldSound::Count);
+}
+
+void GameAudio::PlayCoinSound() {
+  if (soundOn_) channel_->PlayFile(FileBeside("1.wav"));
+}
+
+void GameAudio::PlayStartSound() {
+  if (soundOn_) channel_->PlayFile(FileBeside("7.wav"));
+}
+
+void GameAudio::PlayWinSound(bool wait) {
+  channel_->PlayFile(FileBeside("Win.wav"));
+  if (wait) channel_->WaitUntilSilent();
+}
+
+void GameAudio::BuildMusicList() {
+  for (int entry = 0; entry < kMusicEntries; ++entry) {
+    const std::string path = FileBeside(std::to_string(entry) + ".mid");
+    musicFiles_[static_cast<std::size_t>(entry)] = FileExists(path) ? path : std::string();
+  }
+}
+
+void GameAudio::NextTrack() {
+  // Files may come and go while the game runs, so presence is tested afresh on every call.
+  std::array<bool, kMusicEntries> present{};
+  bool any = false;
+  for (std::size_t entry = 0; entry < present.size(); ++entry) {
+    present[entry] = FileExists(musicFiles_[entry]);
+    any = any || present[entry];
+  }
+  if (!any) {
+    currentTrack_ = kMusicEntries - 1;
+    return;
+  }
+  int next = currentTrack_ + 1;
+  if (next > kMusicEntries - 1) next = 0;
+  while (!present[static_cast<std::size_t>(next)]) next = (next + 1) % kMusicEntries;
+  currentTrack_ = next;
+}
+
+void GameAudio::StartFirstTrack() {
+  if (!musicOn_) return;
+  currentTrack_ = -1;
+  NextTrack();
+  currentTrack_ += kPendingMark;
+}
+
+void GameAudio::StartPendingTrack() {
+  if (currentTrack_ < kPendingMark) return;
+  // The mark goes before anything can go wrong, so a failing track is tried once, not on every
+  // tick of the timer.
+  while (currentTrack_ >= kPendingMark) currentTrack_ -= kPendingMark;
+  PlayCurrentTrack();
+}
+
+void GameAudio::MediaPlayer1Notify(MediaNotifyResult result) {
+  if (result != MediaNotifyResult::Successful) return;
+  NextTrack();
+  currentTrack_ += kPendingMark;
+  CloseTrack();
+}
+
+void GameAudio::Music1Click() {
+  musicOn_ = !musicOn_;
+  if (!musicOn_) {
+    CloseTrack();
+    return;
+  }
+  if (currentTrack_ >= kPendingMark) currentTrack_ %= kPendingMark;
+  PlayCurrentTrack();
+}
+
+void GameAudio::PlayCurrentTrack() {
+  if (currentTrack_ < 0 || currentTrack_ >= kMusicEntries) return;
+  const std::string& path = musicFiles_[static_cast<std::size_t>(currentTrack_)];
+  // An empty entry means there is no music at all: nothing to play and nothing to report.
+  if (path.empty()) return;
+  const std::uint64_t serial = ++trackSerial_;
+  if (const std::string error = music_->Open(path); !error.empty()) {
+    messages_.ShowInformation(error);
+    return;
+  }
+  music_->Play([post = postToWindowThread_, self = std::weak_ptr<GameAudio*>(self_), serial] {
+    post([self, serial] {
+      const std::shared_ptr<GameAudio*> alive = self.lock();
+      if (!alive) return;
+      GameAudio& audio = **alive;
+      audio.MediaPlayer1Notify(serial == audio.trackSerial_ ? MediaNotifyResult::Successful
+                                                            : MediaNotifyResult::Aborted);
+    });
+  });
+}
+
+void GameAudio::CloseTrack() {
+  ++trackSerial_;
+  music_->Close();
+}
+
+}  // namespace zorvani

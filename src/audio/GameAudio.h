@@ -1,0 +1,109 @@
+#pragma once
+// The game's sounds and music: the Sound and Music options, the five sound effects on one
+// channel, and the playlist of up to ten MIDI tracks beside the program, played in turn.
+//
+// Everything here runs on the window thread. The end of a track is noticed on the audio thread
+// and handed over through `postToWindowThread`; the handed-over work calls MediaPlayer1Notify.
+// Without an audio device everything runs silently.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Messages.h"
+#include "MusicPlayer.h"
+#include "SoundChannel.h"
+#include "Sounds.h"
+
+namespace zorvani {
+
+class AudioDevice;
+
+inline constexpr const char* kDefaultSkinPrefix = "Zorvani";
+inline constexpr int kMusicEntries = 10;
+// CurrentTrack at or above this marks entry CurrentTrack - kPendingMark as waiting to start.
+inline constexpr int kPendingMark = 10;
+
+// How a track's playing came to an end.
+enum class MediaNotifyResult { Successful, Superseded, Aborted, Failure };
+
+class GameAudio : public Sounds {
+ public:
+  using PostToWindowThread = std::function<void(std::function<void()>)>;
+
+  // Plays through the machine's audio device. `programDir` ends with '/'; `postToWindowThread`
+  // must queue its work for the window thread (it is called from the audio thread).
+  GameAudio(std::string programDir, std::string skinPrefix, Messages& messages,
+            PostToWindowThread postToWindowThread);
+  // Plays through the given channel and music player.
+  GameAudio(std::string programDir, std::string skinPrefix, Messages& messages,
+            PostToWindowThread postToWindowThread, std::unique_ptr<SoundChannel> channel,
+            std::unique_ptr<MusicPlayer> music);
+  ~GameAudio() override;
+  GameAudio(const GameAudio&) = delete;
+  GameAudio& operator=(const GameAudio&) = delete;
+
+  // Reads the reel-stop ("0.wav") and count ("3.wav") sounds into memory, once, at start-up. A
+  // file that cannot be read is reported in a message box and that sound stays silent.
+  void LoadSounds();
+  // Finds the tracks "0.mid" to "9.mid" beside the program, once, at start-up.
+  void BuildMusicList();
+
+  bool SoundOn() const { return soundOn_; }
+  bool MusicOn() const { return musicOn_; }
+  void Sound1Click() { soundOn_ = !soundOn_; }
+  // Music off stops the track at once; music on starts the current track from its beginning.
+  void Music1Click();
+
+  // Moves CurrentTrack to the next entry whose file exists now, wrapping after 9; to 9 when none.
+  void NextTrack();
+  // The news from the music player; only a track that played to its end moves the playlist on,
+  // and the next track starts at the next StartPendingTrack.
+  void MediaPlayer1Notify(MediaNotifyResult result);
+
+  const std::array<std::string, kMusicEntries>& MusicFiles() const { return musicFiles_; }
+  int CurrentTrack() const { return currentTrack_; }
+  const std::vector<std::uint8_t>& ReelStopSound() const { return reelStopSound_; }
+  const std::vector<std::uint8_t>& CountSound() const { return countSound_; }
+
+  void PlayReelStopSound() override;
+  void PlayCountSound() override;
+  void PlayCoinSound() override;
+  void PlayStartSound() override;
+  // Plays whatever the Sound option says.
+  void PlayWinSound(bool wait) override;
+  void StartFirstTrack() override;
+  void StartPendingTrack() override;
+
+ private:
+  std::string FileBeside(const std::string& suffix) const;
+  void LoadHeldSound(HeldSound which, const std::string& suffix, std::vector<std::uint8_t>& into);
+  void PlayCurrentTrack();
+  void CloseTrack();
+
+  std::string programDir_;
+  std::string skinPrefix_;
+  Messages& messages_;
+  PostToWindowThread postToWindowThread_;
+  std::unique_ptr<AudioDevice> device_;
+  std::unique_ptr<SoundChannel> channel_;
+  std::unique_ptr<MusicPlayer> music_;
+
+  bool soundOn_ = true;
+  bool musicOn_ = true;
+  std::vector<std::uint8_t> reelStopSound_;
+  std::vector<std::uint8_t> countSound_;
+  std::array<std::string, kMusicEntries> musicFiles_;
+  int currentTrack_ = 0;
+
+  // Counts the tracks started and closed, so that news of a track's end that arrives after it
+  // was closed or replaced is recognised as stale.
+  std::uint64_t trackSerial_ = 0;
+  // Work handed to the window thread reaches this object only while it lives.
+  std::shared_ptr<GameAudio*> self_;
+};
+
+}  // namespace zorvani

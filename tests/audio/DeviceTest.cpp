@@ -1,0 +1,240 @@
+// The sounds and music through SDL's dummy audio driver, which plays in real time without a
+// sound card: one channel, the win sound's wait, a machine without any audio device, music files
+// that cannot be played, how soon the end of a track is noticed, and our generated recordings.
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+
+#include "AudioDevice.h"
+#include "AudioTestSupport.h"
+#include "FakeMessages.h"
+#include "FluidMusicPlayer.h"
+#include "GameAudio.h"
+#include "MixerChannel.h"
+
+namespace zorvani {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+using testing::PostedWork;
+using testing::TempDir;
+
+long long MsSince(Clock::time_point start) {
+  return std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
+}
+
+class DeviceTest : public ::testing::Test {
+ protected:
+  GameAudio& Make(const std::string& programDir) {
+    audio = std::make_unique<GameAudio>(programDir, kDefaultSkinPrefix, messages, posted.Poster());
+    return *audio;
+  }
+  GameAudio& Make() { return Make(dir.Path()); }
+  void WriteSounds(int winMs = 1500) {
+    dir.Write("Zorvani0.wav", testing::ToneWav(40));
+    dir.Write("Zorvani3.wav", testing::ToneWav(30));
+    dir.Write("Zorvani1.wav", testing::ToneWav(200));
+    dir.Write("Zorvani7.wav", testing::ToneWav(200));
+    dir.Write("ZorvaniWin.wav", testing::ToneWav(winMs));
+  }
+
+  TempDir dir;
+  fakes::CallLog log;
+  fakes::FakeMessages messages{log};
+  PostedWork posted;
+  std::unique_ptr<GameAudio> audio;
+};
+
+TEST_F(DeviceTest, MissingReelStopSoundIsReportedOnceAndTheGameGoesOn) {
+  dir.Write("Zorvani3.wav", testing::ToneWav(60));
+  dir.Write("Zorvani0.mid", testing::NoteMidi(3000));
+  GameAudio& game = Make();
+  game.LoadSounds();
+  game.BuildMusicList();
+  game.StartFirstTrack();
+  game.StartPendingTrack();
+  EXPECT_EQ(log.Lines(),
+            std::vector<std::string>{"Message File not found: " + dir.Path() + "Zorvani0.wav"});
+  EXPECT_EQ(game.CurrentTrack(), 0);
+
+  game.PlayReelStopSound();
+  EXPECT_EQ(Mix_Playing(0), 0);
+  game.PlayCountSound();
+  EXPECT_EQ(Mix_Playing(0), 1);
+}
+
+TEST_F(DeviceTest, SoundThatCannotBeDecodedIsReportedWithItsFileName) {
+  dir.Write("Zorvani0.wav", "RIFF but nothing like a wave");
+  dir.Write("Zorvani3.wav", testing::ToneWav(30));
+  GameAudio& game = Make();
+  game.LoadSounds();
+  ASSERT_EQ(log.Count("Message"), 1);
+  EXPECT_TRUE(log.Lines().front().ends_with(": " + dir.Path() + "Zorvani0.wav"))
+      << log.Lines().front();
+  game.PlayReelStopSound();
+  EXPECT_EQ(Mix_Playing(0), 0);
+}
+
+TEST_F(DeviceTest, StartingASoundEndsTheOnePlaying) {
+  WriteSounds(1500);
+  GameAudio& game = Make();
+  game.LoadSounds();
+  game.PlayWinSound(false);
+  ASSERT_EQ(Mix_Playing(0), 1);
+  game.PlayCountSound();
+  SDL_Delay(300);  // ten times the count tick, a fifth of the win sound
+  EXPECT_EQ(Mix_Playing(0), 0);
+}
+
+TEST_F(DeviceTest, WinSoundWithWaitReturnsWhenItHasEnded) {
+  WriteSounds(300);
+  GameAudio& game = Make();
+  const auto start = Clock::now();
+  game.PlayWinSound(true);
+  EXPECT_GE(MsSince(start), 250);
+  EXPECT_EQ(Mix_Playing(0), 0);
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST_F(DeviceTest, WithoutAnAudioDeviceEverythingRunsSilently) {
+  const ScopedEnv noDevice("SDL_AUDIODRIVER", "zorvani-no-such-driver");
+  WriteSounds(1500);
+  dir.Write("Zorvani0.mid", testing::NoteMidi(500));
+  dir.Write("Zorvani1.mid", "not music");
+  GameAudio& game = Make();
+  game.LoadSounds();
+  game.BuildMusicList();
+  game.StartFirstTrack();
+  for (int tick = 0; tick < 5; ++tick) game.StartPendingTrack();
+  game.PlayReelStopSound();
+  game.PlayCountSound();
+  game.PlayCoinSound();
+  game.PlayStartSound();
+  const auto start = Clock::now();
+  game.PlayWinSound(true);
+  EXPECT_LT(MsSince(start), 1000) << "waited for a win sound nobody can hear";
+  game.MediaPlayer1Notify(MediaNotifyResult::Successful);
+  game.StartPendingTrack();  // the unplayable track 1
+  game.Sound1Click();
+  game.Music1Click();
+  game.Music1Click();
+  EXPECT_FALSE(game.SoundOn());
+  EXPECT_TRUE(game.MusicOn());
+  EXPECT_EQ(posted.RunAll(), 0);
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(DeviceTest, MusicFileThatCannotBePlayedIsReportedOnce) {
+  dir.Write("Zorvani2.mid", "RIFF....WAVEfmt ");
+  dir.Write("Zorvani5.mid", testing::NoteMidi(2000));
+  GameAudio& game = Make();
+  game.BuildMusicList();
+  game.StartFirstTrack();
+  for (int tick = 0; tick < 10; ++tick) game.StartPendingTrack();
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{
+                             "Message Not a Standard MIDI file: " + dir.Path() + "Zorvani2.mid"});
+  EXPECT_EQ(game.CurrentTrack(), 2);
+}
+
+TEST_F(DeviceTest, EndOfATrackIsNoticedAsItEnds) {
+  constexpr int kTrackMs = 600;
+  dir.Write("Zorvani0.mid", testing::NoteMidi(kTrackMs));
+  dir.Write("Zorvani4.mid", testing::NoteMidi(kTrackMs));
+  GameAudio& game = Make();
+  game.BuildMusicList();
+  game.StartFirstTrack();
+  game.StartPendingTrack();
+  ASSERT_TRUE(log.Lines().empty()) << log.Lines().front();
+  const auto start = Clock::now();
+
+  ASSERT_EQ(posted.WaitAndRun(milliseconds(5000)), 1) << "the end of the track was never noticed";
+  const long long lateMs = MsSince(start) - kTrackMs;
+  std::cout << "End of a " << kTrackMs << " ms track noticed " << lateMs
+            << " ms after it (negative: before it)\n";
+  RecordProperty("EndNoticedLateMs", std::to_string(lateMs));
+  EXPECT_EQ(game.CurrentTrack(), 14);
+  // Generous bounds for a loaded machine; the mixing call is about 23 ms.
+  EXPECT_GT(lateMs, -100) << "noticed before the track had played";
+  EXPECT_LT(lateMs, 500);
+
+  game.StartPendingTrack();
+  EXPECT_EQ(game.CurrentTrack(), 4);
+  EXPECT_EQ(posted.WaitAndRun(milliseconds(5000)), 1) << "the next track did not play to its end";
+  EXPECT_EQ(game.CurrentTrack(), 10);
+}
+
+// Our recordings, where the build put them beside the program.
+TEST(GeneratedRecordingsTest, SoundsHaveTheirLengthAndNoneClips) {
+  struct Case {
+    const char* file;
+    int minMs;
+    int maxMs;
+  };
+  // The count tick repeats every 75 ms; the win fanfare holds the game while it plays.
+  const Case cases[] = {{"Zorvani0.wav", 60, 300},
+                        {"Zorvani3.wav", 15, 75},
+                        {"Zorvani1.wav", 150, 900},
+                        {"Zorvani7.wav", 400, 2500},
+                        {"ZorvaniWin.wav", 1200, 2000}};
+  const AudioDevice device;
+  ASSERT_TRUE(device.IsOpen()) << device.Error();
+  for (const Case& c : cases) {
+    const ChunkPtr chunk(Mix_LoadWAV((std::string(ZORVANI_BIN_DIR) + c.file).c_str()));
+    ASSERT_TRUE(chunk) << c.file << ": " << Mix_GetError();
+    // The device plays signed 16-bit stereo at 44.1 kHz; chunks are converted to it on loading.
+    const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
+    const std::size_t count = chunk->alen / sizeof(Sint16);
+    const long long ms = static_cast<long long>(count) * 1000 / (AudioDevice::kFrequency * 2);
+    int peak = 0;
+    for (std::size_t i = 0; i < count; ++i) peak = std::max(peak, std::abs(int{samples[i]}));
+    EXPECT_GE(ms, c.minMs) << c.file;
+    EXPECT_LE(ms, c.maxMs) << c.file;
+    EXPECT_LT(peak, 32000) << c.file << " clips";
+    EXPECT_GT(peak, 4000) << c.file << " is hardly audible";
+  }
+}
+
+TEST(GeneratedRecordingsTest, AtLeastFourMusicTracksOpen) {
+  std::array<std::string, kMusicEntries> files;
+  {
+    fakes::CallLog log;
+    fakes::FakeMessages messages(log);
+    GameAudio game(ZORVANI_BIN_DIR, kDefaultSkinPrefix, messages, [](std::function<void()>) {});
+    game.BuildMusicList();
+    files = game.MusicFiles();
+  }
+  EXPECT_GE(std::count_if(files.begin(), files.end(), [](const auto& f) { return !f.empty(); }), 4);
+
+  const AudioDevice device;
+  ASSERT_TRUE(device.IsOpen()) << device.Error();
+  FluidMusicPlayer player(device);
+  for (const std::string& file : files) {
+    if (!file.empty()) {
+      EXPECT_EQ(player.Open(file), "") << file;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zorvani

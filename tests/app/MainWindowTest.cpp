@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -34,6 +38,23 @@ class ModalWatcher {
   std::vector<std::string> texts_;
 };
 
+// Each test keeps its saved games in a directory of its own.
+class PrivateSettings {
+ public:
+  PrivateSettings() { qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8()); }
+  QString Path() const { return dir_.path(); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+QAction* FindAction(QWidget& window, const QString& text) {
+  for (QAction* action : window.findChildren<QAction*>()) {
+    if (action->text() == text) return action;
+  }
+  return nullptr;
+}
+
 void WaitFor(const std::function<bool()>& done, int timeoutMs) {
   QElapsedTimer clock;
   clock.start();
@@ -41,6 +62,7 @@ void WaitFor(const std::function<bool()>& done, int timeoutMs) {
 }
 
 TEST(MainWindowTest, EnterSpinsOnceTheControlsAreReleased) {
+  PrivateSettings settings;
   ModalWatcher watcher;
   TForm1 window;
   window.show();
@@ -65,6 +87,7 @@ TEST(MainWindowTest, EnterSpinsOnceTheControlsAreReleased) {
 }
 
 TEST(MainWindowTest, LettersWorkInEitherCaseAndSStopsTheReels) {
+  PrivateSettings settings;
   ModalWatcher watcher;
   TForm1 window;
   window.show();
@@ -87,6 +110,133 @@ TEST(MainWindowTest, LettersWorkInEitherCaseAndSStopsTheReels) {
   EXPECT_TRUE(stopSeen);
   EXPECT_EQ(state.TotalBets, 8);  // the bet on the table, not an automatic one on top
   EXPECT_FALSE(state.Spinning);
+}
+
+// Presses "s" every 40 ms while a spin runs, so that each reel run ends at once.
+class StopPresser {
+ public:
+  explicit StopPresser(QWidget* view) {
+    timer_.setInterval(40);
+    QObject::connect(&timer_, &QTimer::timeout, [view] { QTest::keyClick(view, Qt::Key_S); });
+    timer_.start();
+  }
+
+ private:
+  QTimer timer_;
+};
+
+TEST(MainWindowTest, GameChangingCommandsAreGreyedDuringASpin) {
+  PrivateSettings settings;
+  ModalWatcher watcher;
+  TForm1 window;
+  window.show();
+  WaitFor([&] { return !window.State().Spinning; }, 2000);
+  const QStringList gameChanging = {"&New Game", "&Open Game", "&Save Game", "&Borrow"};
+  const QStringList alwaysOn = {"Sound", "Music", "&Payoffs", "Version", "E&xit"};
+  std::vector<std::pair<QString, bool>> seen;
+  QTimer::singleShot(200, [&] {
+    for (const QString& text : gameChanging + alwaysOn) {
+      seen.emplace_back(text, FindAction(window, text)->isEnabled());
+    }
+  });
+  QTest::keyClick(window.centralWidget(), Qt::Key_Return);
+  for (const auto& [text, enabled] : seen) {
+    EXPECT_EQ(enabled, !gameChanging.contains(text)) << text.toStdString() << " during the spin";
+  }
+  ASSERT_EQ(seen.size(), static_cast<size_t>(gameChanging.size() + alwaysOn.size()));
+  for (const QString& text : gameChanging + alwaysOn) {
+    EXPECT_TRUE(FindAction(window, text)->isEnabled()) << text.toStdString() << " after it";
+  }
+}
+
+TEST(MainWindowTest, VersionBoxThenASpinPlaysSevenBarRolls) {
+  PrivateSettings settings;
+  ModalWatcher watcher;
+  TForm1 window;
+  window.show();
+  WaitFor([&] { return !window.State().Spinning; }, 2000);
+  FindAction(window, QStringLiteral("Version"))->trigger();
+  ASSERT_EQ(watcher.Texts().size(), 1u);
+  EXPECT_EQ(watcher.Texts().front(), "Zorvani\r\n\r\nVersion:  6.0");
+  const GameState before = window.State();
+  {
+    StopPresser stopper(window.centralWidget());
+    QTest::keyClick(window.centralWidget(), Qt::Key_Return);
+  }
+  const GameState& after = window.State();
+  // Seven runs on the Bar Rolls strip (more if a run won further Bar Rolls), one of them paid.
+  EXPECT_GE(after.Spins - before.Spins, 7);
+  EXPECT_EQ((after.Spins - before.Spins) % 7, 0);
+  EXPECT_EQ(after.TotalBets - before.TotalBets, 8 * (after.Spins - before.Spins));
+  EXPECT_EQ(after.BarRolls, 0);
+  EXPECT_EQ(window.Machine().CurrentStripSet(), StripSet::BarRolls);
+}
+
+TEST(MainWindowTest, TheGameGoesOnAfterClosingAndStartingAgain) {
+  PrivateSettings settings;
+  ModalWatcher watcher;
+  GameState atClose;
+  {
+    TForm1 window;
+    window.show();
+    WaitFor([&] { return !window.State().Spinning; }, 2000);
+    {
+      StopPresser stopper(window.centralWidget());
+      QTest::keyClick(window.centralWidget(), Qt::Key_B);
+      QTest::keyClick(window.centralWidget(), Qt::Key_Return);
+    }
+    atClose = window.State();
+    window.close();
+  }
+  TForm1 again;
+  const GameState& resumed = again.State();
+  EXPECT_EQ(resumed.Credits, atClose.Credits);
+  EXPECT_EQ(resumed.Spins, atClose.Spins);
+  EXPECT_EQ(resumed.TotalBets, atClose.TotalBets);
+  EXPECT_EQ(resumed.BonusPool, atClose.BonusPool);
+  EXPECT_EQ(resumed.Cherries, atClose.Cherries);
+  EXPECT_GE(resumed.Spins, 1);
+  EXPECT_EQ(resumed.GameName, "CurrentGame");
+}
+
+TEST(MainWindowTest, ClosingDuringASpinFinishesItAndSavesTheOutcome) {
+  PrivateSettings settings;
+  ModalWatcher watcher;
+  GameState atClose;
+  {
+    TForm1 window;
+    window.show();
+    WaitFor([&] { return !window.State().Spinning; }, 2000);
+    QTimer::singleShot(300, [&] { window.close(); });
+    QTest::keyClick(window.centralWidget(), Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible());  // closed as soon as the spin had been settled
+    atClose = window.State();
+  }
+  EXPECT_EQ(atClose.Bet, 0);
+  TForm1 again;
+  EXPECT_EQ(again.State().Credits, atClose.Credits);
+  EXPECT_EQ(again.State().Spins, atClose.Spins);
+  EXPECT_EQ(again.State().TotalBets, 8);
+}
+
+TEST(MainWindowTest, AboutNameRetitlesTheWindowManualAndVersionBox) {
+  PrivateSettings settings;
+  const QString skinFile = QCoreApplication::applicationDirPath() + QStringLiteral("/testing.INI");
+  {
+    QFile file(skinFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Settings]\nAboutName=Gold Rush\n");
+  }
+  ModalWatcher watcher;
+  {
+    TForm1 window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Gold Rush"));
+    EXPECT_NE(FindAction(window, QStringLiteral("&Gold Rush Manual")), nullptr);
+    FindAction(window, QStringLiteral("Version"))->trigger();
+  }
+  QFile::remove(skinFile);
+  ASSERT_FALSE(watcher.Texts().empty());
+  EXPECT_EQ(watcher.Texts().back(), "Gold Rush\r\n\r\nVersion:  6.0");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 game="${ZORVANI_GAME:-$root/build/release/bin/zorvani}"
 
 display=":$(( 90 + RANDOM % 100 ))"
-Xvfb "$display" -screen 0 "${width}x${height}x24" -dpi 120 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "${width}x${height}x24" -dpi ${LOOK_DPI:-120} -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $game_pid $xvfb 2>/dev/null || true' EXIT
 export DISPLAY=$display SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}

@@ -89,6 +89,7 @@ void TForm1::FormCreate() {
       [this](std::function<void()> work) {
         QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
       });
+  audio_->SetBeforeWaiting([this] { view_->repaint(); });
   machine_ = std::make_unique<SlotMachine>(
       state_, EnginePorts{*painter_, *audio_, pump_, messages_}, random);
   machine_->SetReelGeometry(assets_->Scale, assets_->Geometry.BlurStripHeight);

@@ -76,6 +76,8 @@ void GameAudio::PlayStartSound() {
 }
 
 void GameAudio::PlayWinSound(bool wait) {
+  // Everything drawn so far is shown before the game stands still for the sound.
+  if (wait && beforeWaiting_) beforeWaiting_();
   channel_->PlayFile(FileBeside("Win.wav"));
   if (wait) channel_->WaitUntilSilent();
 }

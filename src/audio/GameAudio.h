@@ -73,8 +73,12 @@ class GameAudio : public Sounds {
   void PlayCountSound() override;
   void PlayCoinSound() override;
   void PlayStartSound() override;
-  // Plays whatever the Sound option says.
+  // Plays whatever the Sound option says. With wait, `beforeWaiting` runs first (the window
+  // shows what has been drawn, since it cannot repaint while the game waits).
   void PlayWinSound(bool wait) override;
+  void SetBeforeWaiting(std::function<void()> beforeWaiting) {
+    beforeWaiting_ = std::move(beforeWaiting);
+  }
   void StartFirstTrack() override;
   void StartPendingTrack() override;
 
@@ -94,6 +98,7 @@ class GameAudio : public Sounds {
 
   bool soundOn_ = true;
   bool musicOn_ = true;
+  std::function<void()> beforeWaiting_;
   std::vector<std::uint8_t> reelStopSound_;
   std::vector<std::uint8_t> countSound_;
   std::array<std::string, kMusicEntries> musicFiles_;

@@ -73,10 +73,13 @@ TEST_F(SoundEffectsTest, SoundOptionSilencesEverythingButTheWinSound) {
 
 TEST_F(SoundEffectsTest, WinSoundWaitsOnlyWhenAskedTo) {
   GameAudio& game = Make();
+  // The window gets its chance to show what was drawn before the game stands still.
+  game.SetBeforeWaiting([this] { log.Add("window shown"); });
   game.PlayWinSound(false);
   game.PlayWinSound(true);
-  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"PlayFile ZorvaniWin.wav",
-                                                   "PlayFile ZorvaniWin.wav", "WaitUntilSilent"}));
+  EXPECT_EQ(log.Lines(),
+            (std::vector<std::string>{"PlayFile ZorvaniWin.wav", "window shown",
+                                      "PlayFile ZorvaniWin.wav", "WaitUntilSilent"}));
 }
 
 TEST_F(SoundEffectsTest, SoundFilesAreFoundWithTheSkinPrefixWithoutRegardToCase) {

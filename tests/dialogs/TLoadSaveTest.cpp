@@ -1,3 +1,4 @@
+#include "PlayedGame.h"
 #include "TLoadSave.h"
 
 #include <gtest/gtest.h>
@@ -30,22 +31,8 @@ namespace fs = std::filesystem;
 const QString kTitle = QStringLiteral("Zorvani Gold");
 const std::string kRefusal = "Message Unable to write to zorvani.ini";
 
-// A game whose every saved number differs from a fresh game's and from the other games'.
-GameState PlayedGame(int32_t offset) {
-  GameState game;
-  game.Credits = 1234567 + offset;  // big enough that a thousands separator would show
-  game.Borrowed = 3000 + offset;
-  game.Spins = 77 + offset;
-  game.TotalBets = 1234 + offset;
-  game.Bonus = 250 + offset;
-  game.Cherries = -4;
-  game.Bells = 1;
-  game.BonusPool = 95 + offset;
-  game.BonusPoolWon = 400 + offset;
-  game.CherryWon = 60 + offset;
-  game.BarRollsWon = 35 + offset;
-  return game;
-}
+// Credits big enough that a thousands separator would show.
+GameState PlayedGame(int32_t offset) { return fakes::PlayedGame(offset, 1234567); }
 
 std::array<int32_t, 11> Numbers(const GameState& game) {
   return {game.Credits,      game.Borrowed,  game.Spins,      game.TotalBets,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CallLog.h"
+#include "PlayedGame.h"
 #include "FakeMessages.h"
 #include "StorageFixture.h"
 
@@ -22,22 +23,7 @@ using testing::WriteText;
 
 constexpr const char* kToday = "03/07/24";
 
-// A game whose every saved number differs from a fresh game's and from the others.
-GameState PlayedGame(int32_t offset = 0) {
-  GameState game;
-  game.Credits = 4321 + offset;
-  game.Borrowed = 3000 + offset;
-  game.Spins = 77 + offset;
-  game.TotalBets = 1234 + offset;
-  game.Bonus = 250 + offset;
-  game.Cherries = -4;
-  game.Bells = 1;
-  game.BonusPool = 95 + offset;
-  game.BonusPoolWon = 400 + offset;
-  game.CherryWon = 60 + offset;
-  game.BarRollsWon = 35 + offset;
-  return game;
-}
+using fakes::PlayedGame;
 
 void ExpectSameSavedNumbers(const GameState& actual, const GameState& expected) {
   EXPECT_EQ(actual.Credits, expected.Credits);

@@ -8,6 +8,8 @@
 #include "TForm1.h"
 #include "TLoadSave.h"
 #include "TPaychart.h"
+#include "TPrinterForm.h"
+#include "WebLinks.h"
 
 namespace zorvani {
 
@@ -51,7 +53,7 @@ void TForm1::BuildMenus() {
     TPaychart chart(identity_.ProgramDir, messages_, ShowHelpTopic(), this);
     chart.exec();
   });
-  QAction* sponsor = bar->addAction(QStringLiteral("Inkf&ern"));
+  bar->addAction(QString::fromUtf16(kInkfernCaption), this, [this] { Inkfern1Click(this); });
 
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->addAction(QStringLiteral("Version"), this, [this] { Version1Click(); });
@@ -59,12 +61,9 @@ void TForm1::BuildMenus() {
   MoonbrookSlotsManual1 = help->addAction(QStringLiteral("&Zorvani Manual"), this,
                                           [this] { ShowHelpTopic()(kTopicContents); });
   help->addSeparator();
-  QAction* gamesPage = help->addAction(QStringLiteral("Kestrelworks Games Page"));
+  help->addAction(GamesPageCaption(), this, [this] { KestrelworksHomepage1Click(); });
   help->addAction(QStringLiteral("&Company Information"), this,
                   [this] { ShowHelpTopic()(kTopicCompany); });
-
-  // The sponsor's window and the games page are not part of the game yet: shown, not choosable.
-  for (QAction* later : {sponsor, gamesPage}) later->setEnabled(false);
 
   NewGame1->setShortcut(QKeySequence::New);
   OpenGame1->setShortcut(QKeySequence::Open);
@@ -78,6 +77,10 @@ void TForm1::RefreshMenus() {
   for (QAction* gameChanging : {NewGame1, OpenGame1, SaveGame1, Borrow1}) {
     gameChanging->setEnabled(idle);
   }
+}
+
+void TForm1::KestrelworksHomepage1Click() {
+  OpenGamesPage(messages_, MessageBoxError(this));
 }
 
 HelpRequest TForm1::ShowHelpTopic() {

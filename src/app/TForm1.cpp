@@ -155,7 +155,9 @@ void TForm1::FormKeyDown(QKeyEvent* event) {
 
 void TForm1::FormMouseDown(QMouseEvent* event) {
   const QPoint at = event->position().toPoint() - view_->CabinetOrigin();
-  machine_->FormMouseDown(at.x(), at.y(), assets_->Logo.width(), assets_->Logo.height());
+  if (machine_->FormMouseDown(at.x(), at.y(), assets_->Logo.width(), assets_->Logo.height())) {
+    KestrelworksHomepage1Click();  // the emblem, while the game is idle
+  }
   CloseIfPending();
 }
 

@@ -58,6 +58,7 @@ class TForm1 : public QMainWindow {
   void RefreshMenus();
   void CloseIfPending();
   HelpRequest ShowHelpTopic();
+  void KestrelworksHomepage1Click();
 
   GameState state_;
   ProgramIdentity identity_;

@@ -1,0 +1,68 @@
+#pragma once
+// The sponsor's advertisement window: the banner, today's cartridge special for the default
+// printer, links to the sponsor's pages for each printer maker, and two product pictures. Every
+// link opens its page through OpenUrl (WebLinks.h); a page that fails to open is not reported.
+// The window reads and writes no game state.
+
+#include <QDialog>
+#include <QImage>
+#include <QString>
+#include <QTimer>
+#include <array>
+
+#include "DefaultPrinter.h"
+
+class QFrame;
+class QLabel;
+
+namespace zorvani {
+
+// The menu bar entry that opens the window, its accelerator on the fifth letter.
+inline constexpr char16_t kInkfernCaption[] = u"Inkf&ern";
+
+class TPrinterForm : public QDialog {
+ public:
+  // `defaultPrinter` names the default printer ("None" for none); DefaultPrinterName by default.
+  explicit TPrinterForm(QWidget* parent = nullptr, DefaultPrinterSource defaultPrinter = {});
+
+  const QString& SpecialPage() const { return SpecialPage_; }
+  const QString& SpecialPrice() const { return SpecialPrice_; }
+
+  // The page a click at (x, y) on the banner opens, bounds inclusive, the first area winning.
+  static QString BannerPageAt(int x, int y);
+
+  // The built-in pictures: the banner (600 x 75, decoded from its GIF) and the black and colour
+  // cartridges (100 x 100).
+  static QImage BannerPicture();
+  static QImage BlackCartridgePicture();
+  static QImage ColourCartridgePicture();
+
+  static constexpr int kClientWidth = 605;
+  static constexpr int kClientHeight = 623;
+
+ private:
+  void FormCreate();
+  void ShowPrinterSpecial();
+  void Timer1Timer();
+
+  DefaultPrinterSource defaultPrinter_;
+  QString SpecialPage_;
+  QString SpecialPrice_;
+
+  QLabel* Image3;
+  QFrame* Panel1;
+  QLabel* Label19;
+  QLabel* Label1;
+  QLabel* Label2;
+  std::array<QLabel*, 10> makerLinks_{};
+  QLabel* Image1;
+  QLabel* Image2;
+  QLabel* Label22;
+  QTimer* Timer1;
+};
+
+// The handler of the menu bar entry: creates the window, shows it modally and destroys it when
+// the player closes it.
+void Inkfern1Click(QWidget* parent, DefaultPrinterSource defaultPrinter = {});
+
+}  // namespace zorvani

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "IniNumbers.h"
@@ -54,6 +55,20 @@ LoadResult ReadWholeFile(const std::string& path, std::string& contents) {
 }
 
 // A missing file loads as an empty one.
+// A section header missing its "]" is read with the following line as part of the section's
+// name. No name the game asks for can reach such a section, and written back its name would span
+// two lines again, so the file would grow by a line with every save: it is left out of the file.
+void DropBrokenSections(CSimpleIniA& ini) {
+  CSimpleIniA::TNamesDepend sections;
+  ini.GetAllSections(sections);
+  std::vector<std::string> broken;
+  for (const auto& entry : sections) {
+    const std::string name = entry.pItem;
+    if (name.find_first_of("\r\n") != std::string::npos) broken.push_back(name);
+  }
+  for (const std::string& name : broken) ini.Delete(name.c_str(), nullptr);
+}
+
 LoadResult LoadIni(const std::string& path, CSimpleIniA& ini) {
   std::string contents;
   const LoadResult result = ReadWholeFile(path, contents);
@@ -205,6 +220,7 @@ bool IniFile::WriteSection(std::string_view section, std::span<const IniEntry> e
     ini.SetSpaces(false);
     // An unreadable file is never replaced by one holding only this section.
     if (LoadIni(target, ini) == LoadResult::Failed) return false;
+    DropBrokenSections(ini);
     const std::string sectionName(section);
     for (const IniEntry& entry : entries) {
       if (ini.SetValue(sectionName.c_str(), entry.Key.c_str(), OneLine(entry.Value).c_str()) < 0) {

@@ -152,6 +152,22 @@ TEST_F(IniFileTest, LineBreaksInAValueCannotStartAnotherKey) {
   EXPECT_EQ(file.ReadString("Game", "Credits", "none"), "none");
 }
 
+TEST_F(IniFileTest, SectionHeaderWithoutItsBracketStopsGrowingTheFile) {
+  // Read, the broken header swallows the next line into the section's name, which no game name
+  // reaches; written back as it was read, it would take two lines again and the file would grow
+  // with every save.
+  const fs::path path = root_ / "broken.ini";
+  const IniFile file(path.string());
+  WriteText(path, "[GameNo1\nCredits=5\n");
+  ASSERT_TRUE(Write(file, "CurrentGame", {{"Credits", "1"}}));
+  const std::string once = ReadText(path);
+  ASSERT_TRUE(Write(file, "CurrentGame", {{"Credits", "2"}}));
+  ASSERT_TRUE(Write(file, "CurrentGame", {{"Credits", "1"}}));
+  EXPECT_EQ(ReadText(path), once);
+  EXPECT_EQ(file.ReadInteger("CurrentGame", "Credits", -1), 1);
+  EXPECT_EQ(once.find("\nCredits]"), std::string::npos) << once;
+}
+
 TEST_F(IniFileTest, BareNameLivesInTheSettingsDirectoryWhichIsCreated) {
   const struct {
     const char* label;

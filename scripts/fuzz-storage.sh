@@ -19,26 +19,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/.." && pwd)"
 
 # --- The packages -------------------------------------------------------------------------------
-missing=()
-while read -r pkg; do
-  [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-  status="$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)"
-  [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
-done < "$here/fuzz-packages.txt"
-if [[ ${#missing[@]} -gt 0 ]]; then
-  echo "Installing missing packages: ${missing[*]}"
-  if [[ $(id -u) -eq 0 ]]; then
-    sudo=()
-  elif command -v sudo >/dev/null 2>&1; then
-    sudo=(sudo)
-  else
-    echo "error: packages are missing and this user can neither run apt-get nor sudo" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+"$here/install-deps.sh" "$here/fuzz-packages.txt"
 
 # --- The arguments ------------------------------------------------------------------------------
 usage="usage: $0 [--keep-going] [SECONDS] | $0 FILE..."

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/packages.txt that are not installed yet; does nothing
-# when all are present. Runs apt-get as root, or through sudo.
+# Installs the Debian packages listed in the given files (scripts/packages.txt when none is given)
+# that are not installed yet; does nothing when all are present. Runs apt-get as root, or through
+# sudo.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+[[ $# -gt 0 ]] || set -- "$here/packages.txt"
 
 missing=()
-while read -r pkg; do
-  [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-  status="$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)"
-  [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
-done < "$here/packages.txt"
+for list in "$@"; do
+  while read -r pkg; do
+    [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+    status="$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)"
+    [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
+  done < "$list"
+done
 
 if [[ ${#missing[@]} -eq 0 ]]; then
   exit 0

@@ -11,10 +11,6 @@ target_sources(dialogs PRIVATE
 )
 
 # The built-in payoff chart is drawn at build time by assets/chart.
-set_source_files_properties(${ZORVANI_CHART_FILE} PROPERTIES GENERATED TRUE)
-qt_add_resources(dialogs "builtin_chart" PREFIX "/chart" BASE ${ZORVANI_CHART_DIR}
-                 FILES ${ZORVANI_CHART_FILE} OUTPUT_TARGETS chart_resource_targets)
-# The chart is made in another folder: every target that reads it waits for it.
-foreach(target dialogs ${chart_resource_targets})
-  add_dependencies(${target} zorvani_chart)
-endforeach()
+zorvani_embed_generated(TARGET dialogs NAME "builtin_chart" PREFIX "/chart"
+                        BASE ${ZORVANI_CHART_DIR} FILES ${ZORVANI_CHART_FILE}
+                        GENERATOR zorvani_chart)

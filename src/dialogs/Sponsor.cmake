@@ -15,10 +15,6 @@ find_package(Threads REQUIRED)
 target_link_libraries(dialogs PRIVATE Cups::Cups Threads::Threads)
 
 # The banner and the cartridge pictures are drawn at build time by assets/sponsor.
-set_source_files_properties(${ZORVANI_SPONSOR_FILES} PROPERTIES GENERATED TRUE)
-qt_add_resources(dialogs "sponsor_pictures" PREFIX "/sponsor" BASE ${ZORVANI_SPONSOR_DIR}
-                 FILES ${ZORVANI_SPONSOR_FILES} OUTPUT_TARGETS sponsor_resource_targets)
-# The pictures are made in another folder: every target that reads them waits for them.
-foreach(target dialogs ${sponsor_resource_targets})
-  add_dependencies(${target} zorvani_sponsor_art)
-endforeach()
+zorvani_embed_generated(TARGET dialogs NAME "sponsor_pictures" PREFIX "/sponsor"
+                        BASE ${ZORVANI_SPONSOR_DIR} FILES ${ZORVANI_SPONSOR_FILES}
+                        GENERATOR zorvani_sponsor_art)

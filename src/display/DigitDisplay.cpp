@@ -4,7 +4,9 @@
 
 namespace zorvani {
 namespace {
-std::string DecimalText(int value) { return std::to_string(value < 0 ? 0 : value); }
+std::string DecimalText(int value) {
+  return std::to_string(value < 0 ? 0 : value);
+}
 }  // namespace
 
 QRect DigitDisplay::DigitsRect(int value, int anchorX, int top, bool rightAligned) {

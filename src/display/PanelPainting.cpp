@@ -53,9 +53,9 @@ void CabinetPainter::DrawStatusPanel() {
   const QFontMetrics metrics(fonts_.panel, &surface_);
   for (const PanelLabel& label : kPanelLabels) {
     const QString text = QString::fromLatin1(label.text);
-    painter.drawText(QRect(scale_(label.x), scale_(label.y), metrics.horizontalAdvance(text),
-                           metrics.height()),
-                     Qt::AlignLeft | Qt::AlignTop, text);
+    painter.drawText(
+        QRect(scale_(label.x), scale_(label.y), metrics.horizontalAdvance(text), metrics.height()),
+        Qt::AlignLeft | Qt::AlignTop, text);
   }
   meterRowY_ = scale_(kMeterRowTop) + 3;
 
@@ -66,8 +66,8 @@ void CabinetPainter::DrawStatusPanel() {
   DrawCentred(painter, QStringLiteral("Coins"), scale_(kSlotCentreX), scale_(kCoinsCentreY));
   // The labels reach below the panel fill; the slot texts sit far away. Report both areas.
   Changed(QRect(0, 0, surface_.width(), scale_(kBellPoolMeterTop) + 2 * metrics.height()));
-  Changed(QRect(scale_(kSlotCentreX) - scale_(60), scale_(kInsertCentreY) - scale_(30),
-                scale_(120), scale_(kCoinsCentreY - kInsertCentreY) + scale_(60)));
+  Changed(QRect(scale_(kSlotCentreX) - scale_(60), scale_(kInsertCentreY) - scale_(30), scale_(120),
+                scale_(kCoinsCentreY - kInsertCentreY) + scale_(60)));
 }
 
 void CabinetPainter::DrawMeter(int value, int rightDesign, int top, bool green) {
@@ -80,7 +80,9 @@ void CabinetPainter::DrawMeter(int value, int rightDesign, int top, bool green) 
 void CabinetPainter::DrawCreditsMeter() {
   DrawMeter(state_.Credits, kCreditsMeterRight, meterRowY_, true);
 }
-void CabinetPainter::DrawBetMeter() { DrawMeter(state_.Bet, kBetMeterRight, meterRowY_, true); }
+void CabinetPainter::DrawBetMeter() {
+  DrawMeter(state_.Bet, kBetMeterRight, meterRowY_, true);
+}
 void CabinetPainter::DrawBellPoolMeter() {
   DrawMeter(state_.BonusPool, kBellPoolMeterRight, scale_(kBellPoolMeterTop), true);
 }
@@ -110,6 +112,8 @@ void CabinetPainter::DrawCherryRow() {
   DrawIconRow(state_.Cherries, kMaxCherryIcons, 1, false);
 }
 
-void CabinetPainter::DrawBellRow() { DrawIconRow(state_.Bells, kMaxBellIcons, 2, true); }
+void CabinetPainter::DrawBellRow() {
+  DrawIconRow(state_.Bells, kMaxBellIcons, 2, true);
+}
 
 }  // namespace zorvani

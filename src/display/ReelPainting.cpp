@@ -44,11 +44,13 @@ void CabinetPainter::DrawSpinningReel(int cell, int offset) {
 
 void CabinetPainter::CreateSettleBuffer(int cell) {
   const QRect target = CellRect(cell);
-  settleBuffers_[cell] = QImage(target.width(), std::max(target.height() - 8, 1),
-                                QImage::Format_RGB32);
+  settleBuffers_[cell] =
+      QImage(target.width(), std::max(target.height() - 8, 1), QImage::Format_RGB32);
 }
 
-void CabinetPainter::ReleaseSettleBuffer(int cell) { settleBuffers_[cell] = QImage(); }
+void CabinetPainter::ReleaseSettleBuffer(int cell) {
+  settleBuffers_[cell] = QImage();
+}
 
 void CabinetPainter::DrawSettleStep(int cell, int frame) {
   if (state_.FreeRollMode || settleBuffers_[cell].isNull()) {
@@ -68,16 +70,27 @@ void CabinetPainter::DrawSettleStep(int cell, int frame) {
     QPainter painter(&surface_);
     switch (frame) {
       case 1:
-      case 3: painter.drawImage(x, y + 1, snapshot); break;
-      case 2: painter.drawImage(x, y + 2, snapshot); break;
+      case 3:
+        painter.drawImage(x, y + 1, snapshot);
+        break;
+      case 2:
+        painter.drawImage(x, y + 2, snapshot);
+        break;
       case 4:
-      case 8: painter.drawImage(x, y, snapshot); break;
+      case 8:
+        painter.drawImage(x, y, snapshot);
+        break;
       // Rising: the snapshot's top rows are cut off; the rows it no longer covers at the bottom
       // keep what they showed.
       case 5:
-      case 7: painter.drawImage(x, y, snapshot, 0, 1, snapshot.width(), rows - 1); break;
-      case 6: painter.drawImage(x, y, snapshot, 0, 2, snapshot.width(), rows - 2); break;
-      default: break;
+      case 7:
+        painter.drawImage(x, y, snapshot, 0, 1, snapshot.width(), rows - 1);
+        break;
+      case 6:
+        painter.drawImage(x, y, snapshot, 0, 2, snapshot.width(), rows - 2);
+        break;
+      default:
+        break;
     }
   }
   Changed(QRect(x, y, snapshot.width(), rows + 2));

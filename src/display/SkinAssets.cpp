@@ -1,8 +1,8 @@
 #include "SkinAssets.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <QFile>
 #include <array>
 
 #include "JpegDecoder.h"

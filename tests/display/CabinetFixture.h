@@ -24,8 +24,8 @@ struct CabinetFixture {
         assets, state,
         CabinetPainter::Hooks{[this](const QRect& r) { updated = updated.united(r); },
                               [this](bool on) { flashing = on; }});
-    machine = std::make_unique<SlotMachine>(
-        state, EnginePorts{*painter, sounds, pump, messages}, Random(1));
+    machine = std::make_unique<SlotMachine>(state, EnginePorts{*painter, sounds, pump, messages},
+                                            Random(1));
     machine->SetReelGeometry(assets.Scale, assets.Geometry.BlurStripHeight);
     painter->SetMachine(machine.get());
     machine->LoadReelStrips();

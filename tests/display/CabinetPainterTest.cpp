@@ -177,8 +177,8 @@ TEST(CabinetPainterTest, EmblemIsMaskedOntoTheBackground) {
   // At 1024 wide the emblem sits at (27, 12), unscaled: background AND mask, then OR emblem.
   CabinetFixture f(1024);
   f.painter->PaintCabinet();
-  const QImage background = f.assets.JPEGImage1.scaled(1024, 768, Qt::IgnoreAspectRatio,
-                                                        Qt::SmoothTransformation);
+  const QImage background =
+      f.assets.JPEGImage1.scaled(1024, 768, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   const QImage& mask = f.assets.LogoMask;
   const QImage& logo = f.assets.Logo;
   int opaque = 0;

@@ -48,12 +48,12 @@ TEST(SkinAssetsTest, GeometryFollowsTheScreenWidth) {
 TEST(SkinAssetsTest, BuiltInPicturesHaveTheirSizes) {
   const SkinAssets assets;
   const std::pair<const QImage*, QSize> expected[] = {
-      {&assets.JPEGImage1, {800, 600}},  {&assets.JPEGImage2, {76, 912}},
-      {&assets.JPEGMotion2, {76, 912}},  {&assets.JPEGImage3, {304, 304}},
-      {&assets.JPEGBet5But, {74, 112}},  {&assets.JPEGSpinBut, {74, 112}},
-      {&assets.JPEGStopBut, {74, 112}},  {&assets.JPEGBet1But, {74, 112}},
-      {&assets.DigitsSmall, {188, 21}},  {&assets.GreenSmall, {188, 21}},
-      {&assets.BonusImg, {16, 48}},      {&assets.Logo, {125, 70}},
+      {&assets.JPEGImage1, {800, 600}}, {&assets.JPEGImage2, {76, 912}},
+      {&assets.JPEGMotion2, {76, 912}}, {&assets.JPEGImage3, {304, 304}},
+      {&assets.JPEGBet5But, {74, 112}}, {&assets.JPEGSpinBut, {74, 112}},
+      {&assets.JPEGStopBut, {74, 112}}, {&assets.JPEGBet1But, {74, 112}},
+      {&assets.DigitsSmall, {188, 21}}, {&assets.GreenSmall, {188, 21}},
+      {&assets.BonusImg, {16, 48}},     {&assets.Logo, {125, 70}},
       {&assets.LogoMask, {125, 70}},
   };
   for (const auto& [picture, size] : expected) EXPECT_EQ(picture->size(), size);
@@ -111,7 +111,8 @@ TEST(SkinAssetsTest, UndecodableReplacementIsReportedAndTheBuiltInStays) {
   // Detailed enough that most of the file is picture data, so a cut lands inside it.
   QImage picture(200, 200, QImage::Format_RGB32);
   for (int y = 0; y < 200; ++y) {
-    for (int x = 0; x < 200; ++x) picture.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) & 255));
+    for (int x = 0; x < 200; ++x)
+      picture.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) & 255));
   }
   QByteArray jpeg;
   {
@@ -148,8 +149,8 @@ TEST(SkinAssetsTest, DecoderReadsWhatItWasGiven) {
   QBuffer buffer(&jpeg);
   buffer.open(QIODevice::WriteOnly);
   ASSERT_TRUE(picture.save(&buffer, "JPG", 100));
-  const DecodedJpeg decoded =
-      DecodeJpeg(reinterpret_cast<const uint8_t*>(jpeg.constData()), static_cast<size_t>(jpeg.size()));
+  const DecodedJpeg decoded = DecodeJpeg(reinterpret_cast<const uint8_t*>(jpeg.constData()),
+                                         static_cast<size_t>(jpeg.size()));
   ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
   EXPECT_EQ(decoded.image.size(), QSize(33, 17));
   EXPECT_NEAR(QColor(decoded.image.pixel(16, 8)).red(), 200, 6);

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -178,22 +180,52 @@ std::string IniFile::FileName() const {
   return BaseName(path_);
 }
 
-std::optional<std::string> IniFile::Lookup(std::string_view section, std::string_view key) const {
+IniSection IniFile::ReadSection(std::string_view section) const {
+  IniSection result;
   CSimpleIniA ini;
-  if (LoadIni(path_, ini) != LoadResult::Loaded) return std::nullopt;
-  const char* value = ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
-  if (value == nullptr) return std::nullopt;
-  return CutText(value, kMaxIniValueLength);
+  if (LoadIni(path_, ini) != LoadResult::Loaded) return result;
+  const std::string sectionName(section);
+  CSimpleIniA::TNamesDepend keys;
+  ini.GetAllKeys(sectionName.c_str(), keys);
+  keys.sort(CSimpleIniA::Entry::LoadOrder());
+  for (const auto& key : keys) {
+    const char* value = ini.GetValue(sectionName.c_str(), key.pItem, nullptr);
+    if (value != nullptr)
+      result.entries_.push_back({key.pItem, CutText(value, kMaxIniValueLength)});
+  }
+  return result;
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view fallback) const {
-  return Lookup(section, key).value_or(std::string(fallback));
+  return ReadSection(section).ReadString(key, fallback);
 }
 
 int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
                              int32_t fallback) const {
-  const std::optional<std::string> value = Lookup(section, key);
+  return ReadSection(section).ReadInteger(key, fallback);
+}
+
+std::optional<std::string> IniSection::Lookup(std::string_view key) const {
+  // Key names match without regard to (ASCII) case, as the file's reader matches them.
+  const auto sameName = [key](const IniEntry& entry) {
+    return std::equal(entry.Key.begin(), entry.Key.end(), key.begin(), key.end(),
+                      [](char a, char b) {
+                        return std::tolower(static_cast<unsigned char>(a)) ==
+                               std::tolower(static_cast<unsigned char>(b));
+                      });
+  };
+  const auto found = std::find_if(entries_.begin(), entries_.end(), sameName);
+  if (found == entries_.end()) return std::nullopt;
+  return found->Value;
+}
+
+std::string IniSection::ReadString(std::string_view key, std::string_view fallback) const {
+  return Lookup(key).value_or(std::string(fallback));
+}
+
+int32_t IniSection::ReadInteger(std::string_view key, int32_t fallback) const {
+  const std::optional<std::string> value = Lookup(key);
   return value ? ParseIniInteger(*value, fallback) : fallback;
 }
 

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Messages.h"
 
@@ -33,6 +34,20 @@ struct IniEntry {
   std::string Value;
 };
 
+// One section as the file held it when it was read: reading several keys costs one load.
+class IniSection {
+ public:
+  // As IniFile::ReadString and ReadInteger, within this section.
+  std::string ReadString(std::string_view key, std::string_view fallback) const;
+  int32_t ReadInteger(std::string_view key, int32_t fallback) const;
+
+ private:
+  friend class IniFile;
+  std::optional<std::string> Lookup(std::string_view key) const;
+
+  std::vector<IniEntry> entries_;  // values already cut to kMaxIniValueLength
+};
+
 class IniFile {
  public:
   // `name` is a bare file name (kept in the settings directory) or a path.
@@ -51,6 +66,8 @@ class IniFile {
   // As ReadString, taken as an integer (see ParseIniInteger); `fallback` when it is not one.
   int32_t ReadInteger(std::string_view section, std::string_view key, int32_t fallback) const;
   bool SectionExists(std::string_view section) const;
+  // All keys of `section`, read in one load (empty when the file or section is missing).
+  IniSection ReadSection(std::string_view section) const;
 
   // Sets the given keys of `section` (added in the given order where new, changed in place where
   // present) and writes the whole file anew. On failure the old file is left untouched, the
@@ -59,8 +76,6 @@ class IniFile {
                     Messages& messages) const;
 
  private:
-  std::optional<std::string> Lookup(std::string_view section, std::string_view key) const;
-
   std::string path_;
   bool inSettingsDirectory_;
 };

@@ -65,10 +65,11 @@ bool SaveGame(const GameState& game, int slot, const std::string& section, const
 
 void LoadGame(GameState& game, const std::string& section, const IniFile& file,
               const std::string& today) {
-  game.GameName = CutText(file.ReadString(section, "GameName", section), kMaxGameNameLength);
-  game.GameDate = CutText(file.ReadString(section, "GameDate", today), kMaxGameDateLength);
+  const IniSection saved = file.ReadSection(section);
+  game.GameName = CutText(saved.ReadString("GameName", section), kMaxGameNameLength);
+  game.GameDate = CutText(saved.ReadString("GameDate", today), kMaxGameDateLength);
   for (const SavedNumber& number : kSavedNumbers) {
-    const int32_t value = file.ReadInteger(section, number.Key, number.Default);
+    const int32_t value = saved.ReadInteger(number.Key, number.Default);
     game.*number.Field = std::clamp(value, number.Lowest, number.Highest);
   }
 }

@@ -10,9 +10,9 @@ bool ReadSkinSettings(const std::string& programDir, SkinSettings& skin) {
   if (path.empty()) return false;
   // The found path always holds a directory, so the file is read where it is.
   const IniFile file(path);
-  skin.SkinPrefix = file.ReadString("Settings", "SoundRoot", skin.SkinPrefix);
-  skin.GameTitle =
-      CutText(file.ReadString("Settings", "AboutName", skin.GameTitle), kMaxGameTitleLength);
+  const IniSection settings = file.ReadSection("Settings");
+  skin.SkinPrefix = settings.ReadString("SoundRoot", skin.SkinPrefix);
+  skin.GameTitle = CutText(settings.ReadString("AboutName", skin.GameTitle), kMaxGameTitleLength);
   return true;
 }
 

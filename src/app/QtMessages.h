@@ -10,7 +10,6 @@ namespace zorvani {
 class QtMessages : public Messages {
  public:
   explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
-  void SetParent(QWidget* parent) { parent_ = parent; }
 
   void ShowInformation(std::string_view text) override;
 

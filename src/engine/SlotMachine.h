@@ -100,7 +100,6 @@ class SlotMachine {
   // What the last settlement won; SpinWin is what its count-up still has to pay.
   SettlementResults& Results() { return results_; }
   const SettlementResults& Results() const { return results_; }
-  const Random& Rng() const { return random_; }
 
  private:
   void RunReels();

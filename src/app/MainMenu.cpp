@@ -2,88 +2,88 @@
 
 #include <QMenuBar>
 
+#include "BorrowDialog.h"
 #include "GameAudio.h"
+#include "GameSlotsDialog.h"
 #include "HelpViewer.h"
-#include "TBorrowC.h"
-#include "TForm1.h"
-#include "TLoadSave.h"
-#include "TPaychart.h"
-#include "TPrinterForm.h"
+#include "MainWindow.h"
+#include "PayoffChartWindow.h"
+#include "SponsorWindow.h"
 #include "WebLinks.h"
 
 namespace zorvani {
 
-void TForm1::BuildMenus() {
+void MainWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
   QMenu* file = bar->addMenu(QStringLiteral("&File"));
-  NewGame1 = file->addAction(QStringLiteral("&New Game"), this, [this] { NewGame1Click(); });
+  newGameAction_ = file->addAction(QStringLiteral("&New Game"), this, [this] { onNewGame(); });
   file->addSeparator();
-  OpenGame1 = file->addAction(QStringLiteral("&Open Game"), this, [this] {
-    OpenGame1Click(SlotDialogMode, state_, *savedGames_, messages_, identity_.GameTitle,
-                   ShowHelpTopic(), this);
+  openGameAction_ = file->addAction(QStringLiteral("&Open Game"), this, [this] {
+    ShowOpenGameDialog(slotDialogMode_, state_, *savedGames_, messages_, identity_.GameTitle,
+                       ShowHelpTopic(), this);
     painter_->PaintCabinet();
   });
-  SaveGame1 = file->addAction(QStringLiteral("&Save Game"), this, [this] {
-    SaveGame1Click(SlotDialogMode, state_, *savedGames_, messages_, identity_.GameTitle,
-                   ShowHelpTopic(), this);
+  saveGameAction_ = file->addAction(QStringLiteral("&Save Game"), this, [this] {
+    ShowSaveGameDialog(slotDialogMode_, state_, *savedGames_, messages_, identity_.GameTitle,
+                       ShowHelpTopic(), this);
   });
   file->addSeparator();
-  QAction* exit = file->addAction(QStringLiteral("E&xit"), this, [this] { Exit1Click(); });
+  QAction* exit = file->addAction(QStringLiteral("E&xit"), this, [this] { onExit(); });
 
   QMenu* options = bar->addMenu(QStringLiteral("&Options"));
-  Sound1 = options->addAction(QStringLiteral("Sound"), this, [this] {
-    audio_->Sound1Click();
-    Sound1->setChecked(audio_->SoundOn());
+  soundAction_ = options->addAction(QStringLiteral("Sound"), this, [this] {
+    audio_->ToggleSound();
+    soundAction_->setChecked(audio_->SoundOn());
   });
-  Music1 = options->addAction(QStringLiteral("Music"), this, [this] {
-    audio_->Music1Click();
-    Music1->setChecked(audio_->MusicOn());
+  musicAction_ = options->addAction(QStringLiteral("Music"), this, [this] {
+    audio_->ToggleMusic();
+    musicAction_->setChecked(audio_->MusicOn());
   });
-  for (QAction* option : {Sound1, Music1}) {
+  for (QAction* option : {soundAction_, musicAction_}) {
     option->setCheckable(true);
     option->setChecked(true);
   }
 
-  Borrow1 = bar->addAction(QStringLiteral("&Borrow"), this, [this] {
-    TBorrowC dialog(state_, messages_, painter_->Digits(), ShowHelpTopic(), this);
+  borrowAction_ = bar->addAction(QStringLiteral("&Borrow"), this, [this] {
+    BorrowDialog dialog(state_, messages_, painter_->Digits(), ShowHelpTopic(), this);
     dialog.exec();
     painter_->PaintCabinet();
   });
   bar->addAction(QStringLiteral("&Payoffs"), this, [this] {
-    TPaychart chart(identity_.ProgramDir, messages_, ShowHelpTopic(), this);
+    PayoffChartWindow chart(identity_.ProgramDir, messages_, ShowHelpTopic(), this);
     chart.exec();
   });
-  bar->addAction(QString::fromUtf16(kInkfernCaption), this, [this] { Inkfern1Click(this); });
+  bar->addAction(QString::fromUtf16(kInkfernCaption), this, [this] { ShowSponsorWindow(this); });
 
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-  help->addAction(QStringLiteral("Version"), this, [this] { Version1Click(); });
+  help->addAction(QStringLiteral("Version"), this, [this] { onVersion(); });
   help->addSeparator();
-  MoonbrookSlotsManual1 = help->addAction(QStringLiteral("&Zorvani Manual"), this,
-                                          [this] { ShowHelpTopic()(kTopicContents); });
+  manualAction_ = help->addAction(QStringLiteral("&Zorvani Manual"), this,
+                                  [this] { ShowHelpTopic()(kTopicContents); });
   help->addSeparator();
-  help->addAction(GamesPageCaption(), this, [this] { KestrelworksHomepage1Click(); });
+  help->addAction(GamesPageCaption(), this, [this] { openGamesPage(); });
   help->addAction(QStringLiteral("&Company Information"), this,
                   [this] { ShowHelpTopic()(kTopicCompany); });
 
-  NewGame1->setShortcut(QKeySequence::New);
-  OpenGame1->setShortcut(QKeySequence::Open);
-  SaveGame1->setShortcut(QKeySequence::Save);
+  newGameAction_->setShortcut(QKeySequence::New);
+  openGameAction_->setShortcut(QKeySequence::Open);
+  saveGameAction_->setShortcut(QKeySequence::Save);
   exit->setShortcut(QKeySequence::Quit);
 }
 
-void TForm1::RefreshMenus() {
+void MainWindow::RefreshMenus() {
   // The commands that replace the game in play wait until the spin has ended.
   const bool idle = !machine_ || !machine_->SpinInProgress();
-  for (QAction* gameChanging : {NewGame1, OpenGame1, SaveGame1, Borrow1}) {
+  for (QAction* gameChanging : {newGameAction_, openGameAction_, saveGameAction_, borrowAction_}) {
     gameChanging->setEnabled(idle);
   }
 }
 
-void TForm1::KestrelworksHomepage1Click() {
+void MainWindow::openGamesPage() {
   OpenGamesPage(messages_, MessageBoxError(this));
 }
 
-HelpRequest TForm1::ShowHelpTopic() {
+HelpRequest MainWindow::ShowHelpTopic() {
   return [this](int topic) {
     if (help_ == nullptr) help_ = new HelpViewer(this);
     help_->ShowHelp(identity_.HelpFile, topic);

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "MainWindow.h"
 #include "QuitOnSignal.h"
-#include "TForm1.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
   // caption: the caption is the game's title alone.
   QApplication::setApplicationName(QStringLiteral("Zorvani Slots"));
   using namespace zorvani;
-  TForm1 window;
+  MainWindow window;
   FirstPaintReporter reporter;
   if (qEnvironmentVariableIsSet("ZORVANI_FIRST_PAINT_REPORT")) {
     window.centralWidget()->installEventFilter(&reporter);

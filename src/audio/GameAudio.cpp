@@ -122,14 +122,14 @@ void GameAudio::StartPendingTrack() {
   PlayCurrentTrack();
 }
 
-void GameAudio::MediaPlayer1Notify(MediaNotifyResult result) {
+void GameAudio::OnTrackNotify(MediaNotifyResult result) {
   if (result != MediaNotifyResult::Successful) return;
   NextTrack();
   currentTrack_ += kPendingMark;
   CloseTrack();
 }
 
-void GameAudio::Music1Click() {
+void GameAudio::ToggleMusic() {
   musicOn_ = !musicOn_;
   if (!musicOn_) {
     CloseTrack();
@@ -154,8 +154,8 @@ void GameAudio::PlayCurrentTrack() {
       const std::shared_ptr<GameAudio*> alive = self.lock();
       if (!alive) return;
       GameAudio& audio = **alive;
-      audio.MediaPlayer1Notify(serial == audio.trackSerial_ ? MediaNotifyResult::Successful
-                                                            : MediaNotifyResult::Aborted);
+      audio.OnTrackNotify(serial == audio.trackSerial_ ? MediaNotifyResult::Successful
+                                                       : MediaNotifyResult::Aborted);
     });
   });
 }

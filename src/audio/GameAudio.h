@@ -3,7 +3,7 @@
 // channel, and the playlist of up to ten MIDI tracks beside the program, played in turn.
 //
 // Everything here runs on the window thread. The end of a track is noticed on the audio thread
-// and handed over through `postToWindowThread`; the handed-over work calls MediaPlayer1Notify.
+// and handed over through `postToWindowThread`; the handed-over work calls OnTrackNotify.
 // Without an audio device everything runs silently.
 
 #include <array>
@@ -54,15 +54,15 @@ class GameAudio : public Sounds {
 
   bool SoundOn() const { return soundOn_; }
   bool MusicOn() const { return musicOn_; }
-  void Sound1Click() { soundOn_ = !soundOn_; }
+  void ToggleSound() { soundOn_ = !soundOn_; }
   // Music off stops the track at once; music on starts the current track from its beginning.
-  void Music1Click();
+  void ToggleMusic();
 
   // Moves CurrentTrack to the next entry whose file exists now, wrapping after 9; to 9 when none.
   void NextTrack();
   // The news from the music player; only a track that played to its end moves the playlist on,
   // and the next track starts at the next StartPendingTrack.
-  void MediaPlayer1Notify(MediaNotifyResult result);
+  void OnTrackNotify(MediaNotifyResult result);
 
   const std::array<std::string, kMusicEntries>& MusicFiles() const { return musicFiles_; }
   int CurrentTrack() const { return currentTrack_; }

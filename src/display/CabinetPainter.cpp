@@ -8,15 +8,15 @@ namespace {
 const QImage& ButtonPicture(const SkinAssets& assets, ButtonCode code) {
   switch (code) {
     case ButtonCode::BetMax:
-      return assets.JPEGBet5But;
+      return assets.BetMaxButton;
     case ButtonCode::BetOne:
-      return assets.JPEGBet1But;
+      return assets.BetOneButton;
     case ButtonCode::Stop:
-      return assets.JPEGStopBut;
+      return assets.StopButton;
     case ButtonCode::Spin:
       break;
   }
-  return assets.JPEGSpinBut;
+  return assets.SpinButton;
 }
 
 QImage StretchedTo(const QImage& source, const QRect& from, QSize size) {
@@ -40,8 +40,8 @@ CabinetPainter::CabinetPainter(const SkinAssets& assets, const GameState& state,
   surface_.setDotsPerMeterX(dotsPerMeter);
   surface_.setDotsPerMeterY(dotsPerMeter);
   surface_.fill(Qt::black);
-  background_ =
-      assets.JPEGImage1.scaled(surface_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  background_ = assets.BackgroundPicture.scaled(surface_.size(), Qt::IgnoreAspectRatio,
+                                                Qt::SmoothTransformation);
   // A button picture's pixel size counts in design units: the button grows with the screen.
   for (size_t i = 0; i < kButtonPlaces.size(); ++i) {
     const ButtonPlace& place = kButtonPlaces[i];

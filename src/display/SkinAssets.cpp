@@ -51,14 +51,14 @@ QImage Stretched(const QImage& source, int width, int height) {
 }  // namespace
 
 SkinAssets::SkinAssets()
-    : JPEGImage1(BuiltIn("background.jpg")),
-      JPEGImage2(BuiltIn("blur.jpg")),
-      JPEGMotion2(BuiltIn("bonusblur.jpg")),
-      JPEGImage3(BuiltIn("symbols.jpg")),
-      JPEGBet5But(BuiltIn("bet5but.jpg")),
-      JPEGSpinBut(BuiltIn("spinbut.jpg")),
-      JPEGStopBut(BuiltIn("stopbut.jpg")),
-      JPEGBet1But(BuiltIn("bet1but.jpg")),
+    : BackgroundPicture(BuiltIn("background.jpg")),
+      BlurStripPicture(BuiltIn("blur.jpg")),
+      BonusBlurStripPicture(BuiltIn("bonusblur.jpg")),
+      SymbolSheetPicture(BuiltIn("symbols.jpg")),
+      BetMaxButton(BuiltIn("bet5but.jpg")),
+      SpinButton(BuiltIn("spinbut.jpg")),
+      StopButton(BuiltIn("stopbut.jpg")),
+      BetOneButton(BuiltIn("bet1but.jpg")),
       DigitsSmall(BuiltIn("digits_red.bmp")),
       GreenSmall(BuiltIn("digits_green.bmp")),
       BonusImg(BuiltIn("bonusimg.bmp")),
@@ -80,13 +80,13 @@ bool SkinAssets::Replace(QImage& picture, const QString& path, Messages& message
 void SkinAssets::LoadSkinPictures(const QString& programDir, const QString& skinPrefix,
                                   Messages& messages) {
   const std::array<std::pair<QString, QImage*>, 7> replacements = {{
-      {QStringLiteral("tester.jpg"), &JPEGImage1},
-      {QStringLiteral("motionx.jpg"), &JPEGImage2},
-      {QStringLiteral("Bet5But.jpg"), &JPEGBet5But},
-      {QStringLiteral("SpinBut.jpg"), &JPEGSpinBut},
-      {QStringLiteral("Bet1But.jpg"), &JPEGBet1But},
-      {QStringLiteral("StopBut.jpg"), &JPEGStopBut},
-      {skinPrefix + QStringLiteral(".jpg"), &JPEGImage3},
+      {QStringLiteral("tester.jpg"), &BackgroundPicture},
+      {QStringLiteral("motionx.jpg"), &BlurStripPicture},
+      {QStringLiteral("Bet5But.jpg"), &BetMaxButton},
+      {QStringLiteral("SpinBut.jpg"), &SpinButton},
+      {QStringLiteral("Bet1But.jpg"), &BetOneButton},
+      {QStringLiteral("StopBut.jpg"), &StopButton},
+      {skinPrefix + QStringLiteral(".jpg"), &SymbolSheetPicture},
   }};
   for (const auto& [name, picture] : replacements) {
     const QString path = FindBeside(programDir, name);
@@ -97,24 +97,26 @@ void SkinAssets::LoadSkinPictures(const QString& programDir, const QString& skin
 void SkinAssets::PrepareReelArtwork(int screenWidth, const QString& programDir,
                                     const QString& skinPrefix, Messages& messages) {
   Scale = ScreenScale(screenWidth);
-  BlurStrip = Stretched(JPEGImage2, Scale(JPEGImage2.width()), Scale(JPEGImage2.height()));
-  BonusBlurStrip = Stretched(JPEGMotion2, BlurStrip.width(), BlurStrip.height());
+  BlurStrip = Stretched(BlurStripPicture, Scale(BlurStripPicture.width()),
+                        Scale(BlurStripPicture.height()));
+  BonusBlurStrip = Stretched(BonusBlurStripPicture, BlurStrip.width(), BlurStrip.height());
 
   bool preScaled = screenWidth == kDesignWidth;
   int cellSize = 76;
   for (const PreScaledSheet& sheet : kPreScaledSheets) {
     if (sheet.screenWidth != screenWidth) continue;
     const QString path = FindBeside(programDir, skinPrefix + QLatin1String(sheet.suffix));
-    if (!path.isEmpty() && Replace(JPEGImage3, path, messages)) {
+    if (!path.isEmpty() && Replace(SymbolSheetPicture, path, messages)) {
       preScaled = true;
       cellSize = sheet.cellSize;
     }
   }
   if (preScaled) {
-    SymbolSheet = JPEGImage3;
+    SymbolSheet = SymbolSheetPicture;
     Geometry.CellSize = cellSize;
   } else {
-    SymbolSheet = Stretched(JPEGImage3, Scale(JPEGImage3.width()), Scale(JPEGImage3.height()));
+    SymbolSheet = Stretched(SymbolSheetPicture, Scale(SymbolSheetPicture.width()),
+                            Scale(SymbolSheetPicture.height()));
     Geometry.CellSize = Scale(76);
   }
   Geometry.CellPitch = Scale(85);

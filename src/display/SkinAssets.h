@@ -35,8 +35,8 @@ class SkinAssets {
                           Messages& messages);
 
   // After loading: the pictures at their natural size.
-  QImage JPEGImage1, JPEGImage2, JPEGMotion2, JPEGImage3;
-  QImage JPEGBet5But, JPEGSpinBut, JPEGStopBut, JPEGBet1But;
+  QImage BackgroundPicture, BlurStripPicture, BonusBlurStripPicture, SymbolSheetPicture;
+  QImage BetMaxButton, SpinButton, StopButton, BetOneButton;
   QImage DigitsSmall, GreenSmall, BonusImg, Logo, LogoMask;
 
   // After preparing: ready to copy.

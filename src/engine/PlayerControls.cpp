@@ -38,7 +38,7 @@ void SlotMachine::BetMax() {
   PlaySpin();
 }
 
-void SlotMachine::FormKeyDown(CabinetKey key) {
+void SlotMachine::PressKey(CabinetKey key) {
   if (key == CabinetKey::S) {
     state_.StopRequested = true;
     return;
@@ -61,7 +61,7 @@ void SlotMachine::FormKeyDown(CabinetKey key) {
   }
 }
 
-bool SlotMachine::FormMouseDown(int x, int y, int emblemWidth, int emblemHeight) {
+bool SlotMachine::PressAt(int x, int y, int emblemWidth, int emblemHeight) {
   if (ButtonArea(ControlArea::Stop, scale_).Contains(x, y)) state_.StopRequested = true;
   if (Busy()) return false;
   if (ButtonArea(ControlArea::Spin, scale_).Contains(x, y)) {

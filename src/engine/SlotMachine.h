@@ -57,11 +57,10 @@ class SlotMachine {
   void PlaySpin();
   void BetOne();
   void BetMax();
-  void FormKeyDown(CabinetKey key);
+  void PressKey(CabinetKey key);
   // Any mouse button at client pixel (x, y). Returns true when the click lands on the emblem
   // while the game is idle (the caller opens the games page).
-  bool FormMouseDown(int x, int y, int emblemWidth = kEmblemWidth,
-                     int emblemHeight = kEmblemHeight);
+  bool PressAt(int x, int y, int emblemWidth = kEmblemWidth, int emblemHeight = kEmblemHeight);
 
   // The strip set-up before every reel run, and once at start-up for the base game.
   void LoadReelStrips();

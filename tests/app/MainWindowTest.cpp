@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "TForm1.h"
+#include "MainWindow.h"
 
 namespace zorvani {
 namespace {
@@ -64,7 +64,7 @@ void WaitFor(const std::function<bool()>& done, int timeoutMs) {
 TEST(MainWindowTest, EnterSpinsOnceTheControlsAreReleased) {
   PrivateSettings settings;
   ModalWatcher watcher;
-  TForm1 window;
+  MainWindow window;
   window.show();
   GameState& state = window.State();
   EXPECT_TRUE(state.Spinning);  // locked for the first 250 ms
@@ -89,7 +89,7 @@ TEST(MainWindowTest, EnterSpinsOnceTheControlsAreReleased) {
 TEST(MainWindowTest, LettersWorkInEitherCaseAndSStopsTheReels) {
   PrivateSettings settings;
   ModalWatcher watcher;
-  TForm1 window;
+  MainWindow window;
   window.show();
   GameState& state = window.State();
   WaitFor([&] { return !state.Spinning; }, 2000);
@@ -128,7 +128,7 @@ class StopPresser {
 TEST(MainWindowTest, GameChangingCommandsAreGreyedDuringASpin) {
   PrivateSettings settings;
   ModalWatcher watcher;
-  TForm1 window;
+  MainWindow window;
   window.show();
   WaitFor([&] { return !window.State().Spinning; }, 2000);
   const QStringList gameChanging = {"&New Game", "&Open Game", "&Save Game", "&Borrow"};
@@ -152,7 +152,7 @@ TEST(MainWindowTest, GameChangingCommandsAreGreyedDuringASpin) {
 TEST(MainWindowTest, VersionBoxThenASpinPlaysSevenBarRolls) {
   PrivateSettings settings;
   ModalWatcher watcher;
-  TForm1 window;
+  MainWindow window;
   window.show();
   WaitFor([&] { return !window.State().Spinning; }, 2000);
   FindAction(window, QStringLiteral("Version"))->trigger();
@@ -177,7 +177,7 @@ TEST(MainWindowTest, TheGameGoesOnAfterClosingAndStartingAgain) {
   ModalWatcher watcher;
   GameState atClose;
   {
-    TForm1 window;
+    MainWindow window;
     window.show();
     WaitFor([&] { return !window.State().Spinning; }, 2000);
     {
@@ -188,7 +188,7 @@ TEST(MainWindowTest, TheGameGoesOnAfterClosingAndStartingAgain) {
     atClose = window.State();
     window.close();
   }
-  TForm1 again;
+  MainWindow again;
   const GameState& resumed = again.State();
   EXPECT_EQ(resumed.Credits, atClose.Credits);
   EXPECT_EQ(resumed.Spins, atClose.Spins);
@@ -204,7 +204,7 @@ TEST(MainWindowTest, ClosingDuringASpinFinishesItAndSavesTheOutcome) {
   ModalWatcher watcher;
   GameState atClose;
   {
-    TForm1 window;
+    MainWindow window;
     window.show();
     WaitFor([&] { return !window.State().Spinning; }, 2000);
     QTimer::singleShot(300, [&] { window.close(); });
@@ -213,7 +213,7 @@ TEST(MainWindowTest, ClosingDuringASpinFinishesItAndSavesTheOutcome) {
     atClose = window.State();
   }
   EXPECT_EQ(atClose.Bet, 0);
-  TForm1 again;
+  MainWindow again;
   EXPECT_EQ(again.State().Credits, atClose.Credits);
   EXPECT_EQ(again.State().Spins, atClose.Spins);
   EXPECT_EQ(again.State().TotalBets, 8);
@@ -229,7 +229,7 @@ TEST(MainWindowTest, AboutNameRetitlesTheWindowManualAndVersionBox) {
   }
   ModalWatcher watcher;
   {
-    TForm1 window;
+    MainWindow window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Gold Rush"));
     EXPECT_NE(FindAction(window, QStringLiteral("&Gold Rush Manual")), nullptr);
     FindAction(window, QStringLiteral("Version"))->trigger();

@@ -134,11 +134,11 @@ TEST_F(DeviceTest, WithoutAnAudioDeviceEverythingRunsSilently) {
   const auto start = Clock::now();
   game.PlayWinSound(true);
   EXPECT_LT(MsSince(start), 1000) << "waited for a win sound nobody can hear";
-  game.MediaPlayer1Notify(MediaNotifyResult::Successful);
+  game.OnTrackNotify(MediaNotifyResult::Successful);
   game.StartPendingTrack();  // the unplayable track 1
-  game.Sound1Click();
-  game.Music1Click();
-  game.Music1Click();
+  game.ToggleSound();
+  game.ToggleMusic();
+  game.ToggleMusic();
   EXPECT_FALSE(game.SoundOn());
   EXPECT_TRUE(game.MusicOn());
   EXPECT_EQ(posted.RunAll(), 0);

@@ -111,7 +111,7 @@ TEST_F(PlaylistTest, PendingTrackStartsOnceAtTheNextTickAndTheNextOneAfterItsEnd
 
 TEST_F(PlaylistTest, FirstTrackWaitsForTheMusicOption) {
   Start({0, 3});
-  audio->Music1Click();
+  audio->ToggleMusic();
   audio->StartFirstTrack();
   Ticks();
   EXPECT_EQ(audio->CurrentTrack(), 0);
@@ -146,7 +146,7 @@ TEST_P(PlaylistNotifyTest, OnlyASuccessfulEndMovesOn) {
   audio->StartFirstTrack();
   Ticks();
   log.Clear();
-  audio->MediaPlayer1Notify(GetParam().result);
+  audio->OnTrackNotify(GetParam().result);
   EXPECT_EQ(audio->CurrentTrack(), GetParam().currentTrack);
   EXPECT_EQ(log.Count("Close"), GetParam().closes ? 1 : 0);
   EXPECT_TRUE(Opened().empty());
@@ -168,14 +168,14 @@ TEST_F(PlaylistTest, MusicOffStopsAtOnceAndOnRestartsTheSameTrack) {
   Ticks();  // track 3 playing
   log.Clear();
 
-  audio->Music1Click();
+  audio->ToggleMusic();
   EXPECT_FALSE(audio->MusicOn());
   EXPECT_EQ(log.Lines(), std::vector<std::string>{"Close"});
   Ticks();
   EXPECT_TRUE(Opened().empty());
 
   log.Clear();
-  audio->Music1Click();
+  audio->ToggleMusic();
   EXPECT_TRUE(audio->MusicOn());
   EXPECT_EQ(audio->CurrentTrack(), 3);
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Open Zorvani3.mid", "Play"}));
@@ -186,9 +186,9 @@ TEST_F(PlaylistTest, MusicOnStartsAPendingTrackAtOnce) {
   audio->StartFirstTrack();
   Ticks();
   PlayToEnd();  // track 3 pending
-  audio->Music1Click();
+  audio->ToggleMusic();
   log.Clear();
-  audio->Music1Click();
+  audio->ToggleMusic();
   EXPECT_EQ(audio->CurrentTrack(), 3);
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Open Zorvani3.mid", "Play"}));
 }
@@ -197,7 +197,7 @@ TEST_F(PlaylistTest, EndOfATrackHeardAfterItWasStoppedIsIgnored) {
   Start({0, 3});
   audio->StartFirstTrack();
   Ticks();
-  audio->Music1Click();
+  audio->ToggleMusic();
   PlayToEnd();  // the audio thread's news was already on its way
   Ticks();
   EXPECT_EQ(audio->CurrentTrack(), 0);

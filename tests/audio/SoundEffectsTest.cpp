@@ -58,7 +58,7 @@ TEST_F(SoundEffectsTest, SoundOptionSilencesEverythingButTheWinSound) {
         << effect.name << " with sound on";
   }
 
-  game.Sound1Click();
+  game.ToggleSound();
   ASSERT_FALSE(game.SoundOn());
   for (const EffectCase& effect : kEffects) {
     log.Clear();
@@ -67,7 +67,7 @@ TEST_F(SoundEffectsTest, SoundOptionSilencesEverythingButTheWinSound) {
         << effect.name << " with sound off";
   }
 
-  game.Sound1Click();
+  game.ToggleSound();
   EXPECT_TRUE(game.SoundOn());
 }
 
@@ -77,9 +77,8 @@ TEST_F(SoundEffectsTest, WinSoundWaitsOnlyWhenAskedTo) {
   game.SetBeforeWaiting([this] { log.Add("window shown"); });
   game.PlayWinSound(false);
   game.PlayWinSound(true);
-  EXPECT_EQ(log.Lines(),
-            (std::vector<std::string>{"PlayFile ZorvaniWin.wav", "window shown",
-                                      "PlayFile ZorvaniWin.wav", "WaitUntilSilent"}));
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"PlayFile ZorvaniWin.wav", "window shown",
+                                                   "PlayFile ZorvaniWin.wav", "WaitUntilSilent"}));
 }
 
 TEST_F(SoundEffectsTest, SoundFilesAreFoundWithTheSkinPrefixWithoutRegardToCase) {

@@ -141,9 +141,9 @@ TEST(CabinetPainterTest, ButtonsAreStretchedFromTheirHalves) {
   {
     CabinetFixture f(800);
     f.painter->DrawButton(ButtonCode::Spin, true);
-    EXPECT_EQ(f.Surface().copy(583, 283, 74, 56), f.assets.JPEGSpinBut.copy(0, 56, 74, 56));
+    EXPECT_EQ(f.Surface().copy(583, 283, 74, 56), f.assets.SpinButton.copy(0, 56, 74, 56));
     f.painter->DrawButton(static_cast<ButtonCode>('X'), false);  // any other code draws SPIN
-    EXPECT_EQ(f.Surface().copy(583, 283, 74, 56), f.assets.JPEGSpinBut.copy(0, 0, 74, 56));
+    EXPECT_EQ(f.Surface().copy(583, 283, 74, 56), f.assets.SpinButton.copy(0, 0, 74, 56));
   }
   CabinetFixture f(1024);
   f.updated = QRect();
@@ -178,7 +178,7 @@ TEST(CabinetPainterTest, EmblemIsMaskedOntoTheBackground) {
   CabinetFixture f(1024);
   f.painter->PaintCabinet();
   const QImage background =
-      f.assets.JPEGImage1.scaled(1024, 768, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      f.assets.BackgroundPicture.scaled(1024, 768, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   const QImage& mask = f.assets.LogoMask;
   const QImage& logo = f.assets.Logo;
   int opaque = 0;
@@ -215,8 +215,8 @@ TEST(CabinetPainterTest, FullRepaintShowsIdleButtonsAndEveryCell) {
   CabinetFixture f(800);
   f.painter->PaintCabinet();
   EXPECT_EQ(f.updated, f.Surface().rect());
-  EXPECT_EQ(f.Surface().copy(582, 474, 74, 56), f.assets.JPEGBet5But.copy(0, 56, 74, 56));
-  EXPECT_EQ(f.Surface().copy(582, 345, 74, 56), f.assets.JPEGStopBut.copy(0, 0, 74, 56));
+  EXPECT_EQ(f.Surface().copy(582, 474, 74, 56), f.assets.BetMaxButton.copy(0, 56, 74, 56));
+  EXPECT_EQ(f.Surface().copy(582, 345, 74, 56), f.assets.StopButton.copy(0, 0, 74, 56));
 }
 
 }  // namespace

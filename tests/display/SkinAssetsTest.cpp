@@ -48,12 +48,18 @@ TEST(SkinAssetsTest, GeometryFollowsTheScreenWidth) {
 TEST(SkinAssetsTest, BuiltInPicturesHaveTheirSizes) {
   const SkinAssets assets;
   const std::pair<const QImage*, QSize> expected[] = {
-      {&assets.JPEGImage1, {800, 600}}, {&assets.JPEGImage2, {76, 912}},
-      {&assets.JPEGMotion2, {76, 912}}, {&assets.JPEGImage3, {304, 304}},
-      {&assets.JPEGBet5But, {74, 112}}, {&assets.JPEGSpinBut, {74, 112}},
-      {&assets.JPEGStopBut, {74, 112}}, {&assets.JPEGBet1But, {74, 112}},
-      {&assets.DigitsSmall, {188, 21}}, {&assets.GreenSmall, {188, 21}},
-      {&assets.BonusImg, {16, 48}},     {&assets.Logo, {125, 70}},
+      {&assets.BackgroundPicture, {800, 600}},
+      {&assets.BlurStripPicture, {76, 912}},
+      {&assets.BonusBlurStripPicture, {76, 912}},
+      {&assets.SymbolSheetPicture, {304, 304}},
+      {&assets.BetMaxButton, {74, 112}},
+      {&assets.SpinButton, {74, 112}},
+      {&assets.StopButton, {74, 112}},
+      {&assets.BetOneButton, {74, 112}},
+      {&assets.DigitsSmall, {188, 21}},
+      {&assets.GreenSmall, {188, 21}},
+      {&assets.BonusImg, {16, 48}},
+      {&assets.Logo, {125, 70}},
       {&assets.LogoMask, {125, 70}},
   };
   for (const auto& [picture, size] : expected) EXPECT_EQ(picture->size(), size);
@@ -61,7 +67,7 @@ TEST(SkinAssetsTest, BuiltInPicturesHaveTheirSizes) {
 
 TEST(SkinAssetsTest, SymbolSheetAt800IsTheBuiltInSheetUnchanged) {
   CabinetFixture f(800);
-  EXPECT_EQ(f.assets.SymbolSheet, f.assets.JPEGImage3);
+  EXPECT_EQ(f.assets.SymbolSheet, f.assets.SymbolSheetPicture);
 }
 
 TEST(SkinAssetsTest, PreScaledSheetIsTakenOnlyWhenItsFileIsThere) {
@@ -86,10 +92,10 @@ TEST(SkinAssetsTest, ReplacementButtonChangesOnlyItsButton) {
   WriteJpeg(programDir + QStringLiteral("Bet5But.jpg"), 74, 80, QColor(0, 0, 255));
   CabinetFixture f(800, programDir);
   const SkinAssets builtIn;
-  EXPECT_EQ(f.assets.JPEGBet5But.size(), QSize(74, 80));
-  EXPECT_EQ(f.assets.JPEGSpinBut, builtIn.JPEGSpinBut);
-  EXPECT_EQ(f.assets.JPEGBet1But, builtIn.JPEGBet1But);
-  EXPECT_EQ(f.assets.JPEGStopBut, builtIn.JPEGStopBut);
+  EXPECT_EQ(f.assets.BetMaxButton.size(), QSize(74, 80));
+  EXPECT_EQ(f.assets.SpinButton, builtIn.SpinButton);
+  EXPECT_EQ(f.assets.BetOneButton, builtIn.BetOneButton);
+  EXPECT_EQ(f.assets.StopButton, builtIn.StopButton);
 
   // BET MAX now covers 74 x 40 at (582, 474); lit SPIN still shows its own lower half.
   f.painter->DrawButton(ButtonCode::BetMax, true);
@@ -97,7 +103,7 @@ TEST(SkinAssetsTest, ReplacementButtonChangesOnlyItsButton) {
   const QImage& s = f.Surface();
   EXPECT_LT(QColor(s.pixel(600, 490)).red(), 40);
   EXPECT_GT(QColor(s.pixel(600, 490)).blue(), 200);
-  EXPECT_EQ(s.copy(583, 283, 74, 56), builtIn.JPEGSpinBut.copy(0, 56, 74, 56));
+  EXPECT_EQ(s.copy(583, 283, 74, 56), builtIn.SpinButton.copy(0, 56, 74, 56));
 }
 
 TEST(SkinAssetsTest, UndecodableReplacementIsReportedAndTheBuiltInStays) {
@@ -138,7 +144,7 @@ TEST(SkinAssetsTest, UndecodableReplacementIsReportedAndTheBuiltInStays) {
     const std::string message = f.log.Lines().front();
     EXPECT_NE(message.find(c.name), std::string::npos) << message;
     EXPECT_NE(message.find(c.reasonPart), std::string::npos) << message;
-    EXPECT_EQ(f.assets.JPEGImage1, builtIn.JPEGImage1) << c.name;
+    EXPECT_EQ(f.assets.BackgroundPicture, builtIn.BackgroundPicture) << c.name;
   }
 }
 

@@ -76,7 +76,7 @@ TEST(ControlsTest, BetOne) {
     for (int press = 1; press <= 7; ++press) h.machine.BetOne();
     EXPECT_EQ(h.state.Bet, 56);
     EXPECT_EQ(h.state.Spins, 0);
-    h.machine.FormKeyDown(CabinetKey::B);
+    h.machine.PressKey(CabinetKey::B);
     EXPECT_EQ(h.state.Spins, 1);
     EXPECT_EQ(h.state.LastBet, 64);
     EXPECT_EQ(h.state.TotalBets, 64);
@@ -139,13 +139,13 @@ TEST(ControlsTest, KeysWhileIdleAndWhileBusy) {
                         {CabinetKey::S, 0, 0},     {CabinetKey::Other, 0, 0}};
   for (const Case& c : cases) {
     EngineHarness idle;
-    idle.machine.FormKeyDown(c.key);
+    idle.machine.PressKey(c.key);
     EXPECT_EQ(idle.state.Bet, c.betAfter);
     EXPECT_EQ(idle.state.Spins, c.spinsAfter);
 
     EngineHarness starting;  // the first 250 ms: controls still locked
     starting.state.Spinning = true;
-    starting.machine.FormKeyDown(c.key);
+    starting.machine.PressKey(c.key);
     EXPECT_EQ(starting.state.Bet, 0);
     EXPECT_EQ(starting.state.Spins, 0);
     EXPECT_EQ(starting.state.StopRequested, c.key == CabinetKey::S);
@@ -156,9 +156,9 @@ TEST(ControlsTest, ScreenScaleTruncatesTheExactProduct) {
   struct Case {
     int width, design, pixels;
   };
-  for (const Case c : {Case{800, 271, 271}, Case{1024, 76, 97}, Case{1024, 271, 346},
-                       Case{1366, 76, 129}, Case{1366, 800, 1366}, Case{1920, 61, 146},
-                       Case{640, 61, 48}}) {
+  for (const Case c :
+       {Case{800, 271, 271}, Case{1024, 76, 97}, Case{1024, 271, 346}, Case{1366, 76, 129},
+        Case{1366, 800, 1366}, Case{1920, 61, 146}, Case{640, 61, 48}}) {
     EXPECT_EQ(ScreenScale(c.width)(c.design), c.pixels) << c.width << " " << c.design;
   }
 }
@@ -212,7 +212,7 @@ TEST(ControlsTest, ClicksAtTheBoundsCount) {
   for (const Case& c : cases) {
     EngineHarness h;
     h.machine.SetReelGeometry(ScreenScale(1024), 1167);
-    const bool emblem = h.machine.FormMouseDown(c.x, c.y);
+    const bool emblem = h.machine.PressAt(c.x, c.y);
     EXPECT_EQ(h.state.Spins, c.spins) << c.x << "," << c.y;
     EXPECT_EQ(h.state.Bet, c.bet) << c.x << "," << c.y;
     EXPECT_EQ(emblem, c.emblem) << c.x << "," << c.y;
@@ -222,16 +222,16 @@ TEST(ControlsTest, ClicksAtTheBoundsCount) {
 TEST(ControlsTest, StartUpTickReleasesTheControls) {
   EngineHarness h;
   h.state.Spinning = true;
-  h.machine.FormMouseDown(600, 300);  // SPIN in the first 250 ms: ignored
-  h.machine.FormMouseDown(600, 370);  // STOP: accepted, but no reels run
+  h.machine.PressAt(600, 300);  // SPIN in the first 250 ms: ignored
+  h.machine.PressAt(600, 370);  // STOP: accepted, but no reels run
   EXPECT_EQ(h.state.Spins, 0);
   EXPECT_TRUE(h.state.StopRequested);
-  EXPECT_FALSE(h.machine.FormMouseDown(20, 20));  // the emblem is ignored too
+  EXPECT_FALSE(h.machine.PressAt(20, 20));  // the emblem is ignored too
 
   h.machine.ReleaseControlsAtStartup();
   EXPECT_EQ(h.log.Lines(), (std::vector<std::string>{"StartFirstTrack", "PlayStartSound"}));
   EXPECT_FALSE(h.state.Spinning);
-  h.machine.FormMouseDown(600, 300);
+  h.machine.PressAt(600, 300);
   EXPECT_EQ(h.state.Spins, 1);
   EXPECT_EQ(h.log.Count("DrawSpinningReel 8 "), 68);  // the early STOP did not carry over
 }
@@ -247,10 +247,10 @@ TEST(ControlsTest, NothingStartsASecondSpinInsideOne) {
     h.machine.StartNewGame();
     EXPECT_FALSE(h.state.Spinning);
     // ... but neither keys, clicks nor the bet commands get in while it runs.
-    h.machine.FormKeyDown(CabinetKey::Enter);
-    h.machine.FormKeyDown(CabinetKey::B);
-    h.machine.FormKeyDown(CabinetKey::M);
-    h.machine.FormMouseDown(600, 300);
+    h.machine.PressKey(CabinetKey::Enter);
+    h.machine.PressKey(CabinetKey::B);
+    h.machine.PressKey(CabinetKey::M);
+    h.machine.PressAt(600, 300);
     h.machine.PlaySpin();
     h.machine.BetOne();
     h.machine.BetMax();

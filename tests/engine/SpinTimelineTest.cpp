@@ -117,7 +117,7 @@ TEST(SpinTimelineTest, StopRequestEndsTheAnimationButNotTheOutcome) {
   for (const StopCase& c : cases) {
     EngineHarness h(kSeed, /*stamped=*/true);
     const uint32_t t0 = h.pump.Now();
-    h.pump.At(t0 + 25 * c.afterStep + 1, [&] { h.machine.FormKeyDown(CabinetKey::S); });
+    h.pump.At(t0 + 25 * c.afterStep + 1, [&] { h.machine.PressKey(CabinetKey::S); });
     h.machine.PlaySpin();
 
     EXPECT_EQ(h.log.Count("PlayReelStopSound"), c.stopSounds) << c.name;
@@ -144,7 +144,7 @@ TEST(SpinTimelineTest, StopRequestEndsTheAnimationButNotTheOutcome) {
 
 TEST(SpinTimelineTest, StopWhileIdleDoesNotCarryIntoTheNextRun) {
   EngineHarness h(kSeed);
-  h.machine.FormKeyDown(CabinetKey::S);
+  h.machine.PressKey(CabinetKey::S);
   EXPECT_TRUE(h.state.StopRequested);
   h.machine.PlaySpin();
   EXPECT_EQ(h.log.Count("DrawSpinningReel 8 "), 68);
@@ -164,7 +164,7 @@ TEST(SpinTimelineTest, StopDuringAFreeReSpinEndsOnlyThatRun) {
       if (runs == 3) {
         h.pump.At(h.pump.Now() + 25 * 40 - 10, [&] {
           stoppedRun = runs;
-          h.machine.FormMouseDown(600, 370);  // inside STOP, which is drawn unlit
+          h.machine.PressAt(600, 370);  // inside STOP, which is drawn unlit
         });
       }
     }

@@ -1,4 +1,4 @@
-#include "TLoadSave.h"
+#include "GameSlotsDialog.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -28,10 +28,6 @@ constexpr int kLabelHeight = 15;
 constexpr int kGlyphSize = 18;
 
 const char* const kCurrentGameName = "CurrentGame";
-
-// The OK buttons of slots 1 to 8, in slot order.
-constexpr std::array<const char*, 8> kOkButtonNames = {"OKBtn",   "BitBtn1", "BitBtn2", "BitBtn3",
-                                                       "BitBtn4", "BitBtn5", "BitBtn6", "BitBtn7"};
 
 // Where panel k (0-based) sits: slots 1 to 4 down the left column, 5 to 8 down the right.
 QPoint PanelPlace(int index) {
@@ -96,10 +92,10 @@ QIcon DrawGlyph(Glyph glyph) {
   return QIcon(pixmap);
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, Glyph glyph,
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, Glyph glyph,
                         QRect place) {
   auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
+  button->setObjectName(name);
   button->setIcon(DrawGlyph(glyph));
   button->setIconSize(QSize(kGlyphSize, kGlyphSize));
   button->setGeometry(place);
@@ -119,9 +115,9 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, QRect place, Qt::Alignme
 
 }  // namespace
 
-TLoadSave::TLoadSave(GameState& game, const IniFile& savedGames, Messages& messages,
-                     int slotDialogMode, const QString& gameTitle,
-                     std::function<void(int)> showHelpTopic, QWidget* parent)
+GameSlotsDialog::GameSlotsDialog(GameState& game, const IniFile& savedGames, Messages& messages,
+                                 int slotDialogMode, const QString& gameTitle,
+                                 std::function<void(int)> showHelpTopic, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       game_(game),
@@ -129,12 +125,12 @@ TLoadSave::TLoadSave(GameState& game, const IniFile& savedGames, Messages& messa
       messages_(messages),
       slotDialogMode_(slotDialogMode),
       showHelpTopic_(std::move(showHelpTopic)) {
-  setObjectName(QStringLiteral("LoadSave"));
+  setObjectName(QStringLiteral("gameSlotsDialog"));
   BuildLayout(gameTitle);
-  FormCreate(gameTitle);
+  BuildSlots(gameTitle);
 }
 
-void TLoadSave::BuildLayout(const QString& gameTitle) {
+void GameSlotsDialog::BuildLayout(const QString& gameTitle) {
   setFixedSize(kClientWidth, kClientHeight);
 
   QFont boldFont(QStringLiteral("DejaVu Sans"), 8);
@@ -146,11 +142,11 @@ void TLoadSave::BuildLayout(const QString& gameTitle) {
   }
   setPalette(blackText);
 
-  Bevel1 = new QFrame(this);
-  Bevel1->setObjectName(QStringLiteral("Bevel1"));
-  Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Bevel1->setLineWidth(1);
-  Bevel1->setGeometry(0, 8, 617, 297);
+  frame_ = new QFrame(this);
+  frame_->setObjectName(QStringLiteral("frame"));
+  frame_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  frame_->setLineWidth(1);
+  frame_->setGeometry(0, 8, 617, 297);
 
   QFont panelFont = boldFont;
   panelFont.setBold(false);
@@ -159,7 +155,7 @@ void TLoadSave::BuildLayout(const QString& gameTitle) {
     SlotPanel& slot = panels_[static_cast<std::size_t>(index)];
 
     slot.Panel = new QFrame(this);
-    slot.Panel->setObjectName(QStringLiteral("Panel") + k);
+    slot.Panel->setObjectName(QStringLiteral("slotPanel") + k);
     slot.Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     slot.Panel->setLineWidth(1);
     slot.Panel->setGeometry(QRect(PanelPlace(index), QSize(kPanelWidth, kPanelHeight)));
@@ -183,21 +179,21 @@ void TLoadSave::BuildLayout(const QString& gameTitle) {
     slot.Borrowed = MakeLabel(slot.Panel, QStringLiteral("borrowed") + k,
                               QRect(112, 48, 113, kLabelHeight), Qt::AlignRight);
 
-    slot.Ok = MakeButton(slot.Panel, kOkButtonNames[static_cast<std::size_t>(index)],
-                         QStringLiteral("OK"), Glyph::Check, QRect(232, 16, 49, 37));
+    slot.Ok = MakeButton(slot.Panel, QStringLiteral("okButton") + k, QStringLiteral("OK"),
+                         Glyph::Check, QRect(232, 16, 49, 37));
     slot.Ok->setProperty("Tag", index + 1);
     slot.Ok->raise();  // over the end of the name box
     QPushButton* ok = slot.Ok;
-    connect(ok, &QPushButton::clicked, this, [this, ok] { BitBtn7Click(ok); });
+    connect(ok, &QPushButton::clicked, this, [this, ok] { onSlotChosen(ok); });
     connect(slot.Name, &QLineEdit::returnPressed, ok, &QPushButton::click);
   }
 
-  HelpBtn =
-      MakeButton(this, "HelpBtn", QStringLiteral("&Help"), Glyph::Question, QRect(8, 316, 97, 37));
-  connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
-  CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("&Cancel"), Glyph::Cross,
-                         QRect(508, 316, 97, 37));
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  helpButton_ = MakeButton(this, QStringLiteral("helpButton"), QStringLiteral("&Help"),
+                           Glyph::Question, QRect(8, 316, 97, 37));
+  connect(helpButton_, &QPushButton::clicked, this, [this] { onHelpClicked(); });
+  cancelButton_ = MakeButton(this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"),
+                             Glyph::Cross, QRect(508, 316, 97, 37));
+  connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
@@ -206,7 +202,7 @@ void TLoadSave::BuildLayout(const QString& gameTitle) {
   }
 }
 
-void TLoadSave::FormCreate(const QString& gameTitle) {
+void GameSlotsDialog::BuildSlots(const QString& gameTitle) {
   const std::string today = TodayGameDate();
   parked_ =
       SaveLoadGame(game_, kCurrentGameSlot, true, kCurrentGameName, savedGames_, messages_, today);
@@ -232,7 +228,7 @@ void TLoadSave::FormCreate(const QString& gameTitle) {
   }
 }
 
-void TLoadSave::BitBtn7Click(QAbstractButton* button) {
+void GameSlotsDialog::onSlotChosen(QAbstractButton* button) {
   if (closed_ || !parked_) return;
   const int tag = button->property("Tag").toInt();
   if (tag < 1 || tag > kSavedGameSlots) return;
@@ -259,25 +255,25 @@ void TLoadSave::BitBtn7Click(QAbstractButton* button) {
   accept();
 }
 
-void TLoadSave::HelpBtnClick() {
+void GameSlotsDialog::onHelpClicked() {
   if (showHelpTopic_) showHelpTopic_(kSlotDialogHelpContext);
 }
 
-void TLoadSave::FormClose() {
+void GameSlotsDialog::StoreNamesOnClose() {
   if (closed_) return;
   closed_ = true;
   // Without a parked game there is nothing to read back: the live game was never touched.
   if (parked_) ReadBackGameInProgress();
 }
 
-void TLoadSave::ReadBackGameInProgress() {
+void GameSlotsDialog::ReadBackGameInProgress() {
   SaveLoadGame(game_, kCurrentGameSlot, false, {}, savedGames_, messages_);
   if (!savedGames_.SectionExists(SavedGameSection(kCurrentGameSlot))) {
     CopySavedFields(parkedGame_, game_);
   }
 }
 
-std::optional<QString> TLoadSave::AskNameWithInputBox(const QString& prefill) {
+std::optional<QString> GameSlotsDialog::AskNameWithInputBox(const QString& prefill) {
   bool confirmed = false;
   const QString name = QInputDialog::getText(this, QStringLiteral("Name for this saved game?"),
                                              QString(), QLineEdit::Normal, prefill, &confirmed);
@@ -285,7 +281,7 @@ std::optional<QString> TLoadSave::AskNameWithInputBox(const QString& prefill) {
   return name;
 }
 
-int TLoadSave::exec() {
+int GameSlotsDialog::exec() {
   if (!parked_ || closed_) {
     done(QDialog::Rejected);
     return QDialog::Rejected;
@@ -293,21 +289,21 @@ int TLoadSave::exec() {
   return QDialog::exec();
 }
 
-void TLoadSave::done(int result) {
-  FormClose();
+void GameSlotsDialog::done(int result) {
+  StoreNamesOnClose();
   QDialog::done(result);
 }
 
-void TLoadSave::keyPressEvent(QKeyEvent* event) {
+void GameSlotsDialog::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    HelpBtnClick();
+    onHelpClicked();
     event->accept();
     return;
   }
   QDialog::keyPressEvent(event);
 }
 
-void TLoadSave::showEvent(QShowEvent* event) {
+void GameSlotsDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Shown without a parked game (through show() or open()): there is nothing to choose from.
   if (!parked_ || closed_) QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
@@ -316,22 +312,22 @@ void TLoadSave::showEvent(QShowEvent* event) {
 int RunSlotDialog(int slotDialogMode, GameState& game, const IniFile& savedGames,
                   Messages& messages, const QString& gameTitle,
                   std::function<void(int)> showHelpTopic, QWidget* parent) {
-  TLoadSave dialog(game, savedGames, messages, slotDialogMode, gameTitle, std::move(showHelpTopic),
-                   parent);
+  GameSlotsDialog dialog(game, savedGames, messages, slotDialogMode, gameTitle,
+                         std::move(showHelpTopic), parent);
   return dialog.exec();
 }
 
-int SaveGame1Click(int& slotDialogMode, GameState& game, const IniFile& savedGames,
-                   Messages& messages, const QString& gameTitle,
-                   std::function<void(int)> showHelpTopic, QWidget* parent) {
+int ShowSaveGameDialog(int& slotDialogMode, GameState& game, const IniFile& savedGames,
+                       Messages& messages, const QString& gameTitle,
+                       std::function<void(int)> showHelpTopic, QWidget* parent) {
   slotDialogMode = kSlotDialogSave;
   return RunSlotDialog(slotDialogMode, game, savedGames, messages, gameTitle,
                        std::move(showHelpTopic), parent);
 }
 
-int OpenGame1Click(int& slotDialogMode, GameState& game, const IniFile& savedGames,
-                   Messages& messages, const QString& gameTitle,
-                   std::function<void(int)> showHelpTopic, QWidget* parent) {
+int ShowOpenGameDialog(int& slotDialogMode, GameState& game, const IniFile& savedGames,
+                       Messages& messages, const QString& gameTitle,
+                       std::function<void(int)> showHelpTopic, QWidget* parent) {
   slotDialogMode = kSlotDialogOpen;
   return RunSlotDialog(slotDialogMode, game, savedGames, messages, gameTitle,
                        std::move(showHelpTopic), parent);

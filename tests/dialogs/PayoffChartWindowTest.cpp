@@ -12,7 +12,7 @@
 
 #include "CallLog.h"
 #include "FakeMessages.h"
-#include "TPaychart.h"
+#include "PayoffChartWindow.h"
 
 namespace zorvani {
 namespace {
@@ -42,14 +42,14 @@ struct ChartFixture {
 };
 
 // What the window shows, as an image.
-QImage Shown(TPaychart& chart) {
+QImage Shown(PayoffChartWindow& chart) {
   return chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-TEST(TPaychartTest, BuiltInChartFillsTheWindow) {
+TEST(PayoffChartWindowTest, BuiltInChartFillsTheWindow) {
   ChartFixture f;
-  TPaychart chart(f.Dir(), f.messages, f.help);
-  EXPECT_EQ(TPaychart::BuiltInChart().size(), QSize(496, 500));
+  PayoffChartWindow chart(f.Dir(), f.messages, f.help);
+  EXPECT_EQ(PayoffChartWindow::BuiltInChart().size(), QSize(496, 500));
   EXPECT_EQ(chart.Picture().size(), QSize(496, 500));
   EXPECT_EQ(chart.size(), QSize(496, 500));
   EXPECT_EQ(chart.minimumSize(), chart.maximumSize()) << "fixed border";
@@ -66,11 +66,11 @@ TEST(TPaychartTest, BuiltInChartFillsTheWindow) {
   EXPECT_EQ(f.topics, std::vector<int>{41010});
 }
 
-TEST(TPaychartTest, ReplacementSizesTheClientAreaToItself) {
+TEST(PayoffChartWindowTest, ReplacementSizesTheClientAreaToItself) {
   ChartFixture f;
   // The name is matched without regard to case.
   f.Write(QStringLiteral("PAYCHART.JPG"), f.Jpeg(640, 480, QColor(20, 90, 200)));
-  TPaychart chart(f.Dir(), f.messages, f.help);
+  PayoffChartWindow chart(f.Dir(), f.messages, f.help);
   EXPECT_TRUE(f.log.Lines().empty());
   EXPECT_EQ(chart.Picture().size(), QSize(640, 480));
   EXPECT_EQ(chart.size(), QSize(640, 480));
@@ -84,7 +84,7 @@ TEST(TPaychartTest, ReplacementSizesTheClientAreaToItself) {
   }
 }
 
-TEST(TPaychartTest, UndecodableReplacementKeepsTheBuiltInChart) {
+TEST(PayoffChartWindowTest, UndecodableReplacementKeepsTheBuiltInChart) {
   ChartFixture f;
   const QByteArray whole = f.Jpeg(640, 480, Qt::green);
   const std::pair<const char*, QByteArray> files[] = {
@@ -95,15 +95,15 @@ TEST(TPaychartTest, UndecodableReplacementKeepsTheBuiltInChart) {
   for (const auto& [what, bytes] : files) {
     ChartFixture g;
     g.Write(QStringLiteral("Paychart.jpg"), bytes);
-    TPaychart chart(g.Dir(), g.messages, g.help);
+    PayoffChartWindow chart(g.Dir(), g.messages, g.help);
     ASSERT_EQ(g.log.Lines().size(), 1u) << what;
     const std::string prefix = "Message The picture Paychart.jpg could not be loaded: ";
     EXPECT_TRUE(g.log.Lines()[0].starts_with(prefix)) << g.log.Lines()[0];
     EXPECT_GT(g.log.Lines()[0].size(), prefix.size()) << "the decoder's reason follows";
-    EXPECT_EQ(chart.Picture(), TPaychart::BuiltInChart()) << what;
+    EXPECT_EQ(chart.Picture(), PayoffChartWindow::BuiltInChart()) << what;
     EXPECT_EQ(chart.size(), QSize(496, 500)) << what;
     EXPECT_TRUE(chart.updatesEnabled()) << "drawing resumes after the failure";
-    EXPECT_EQ(Shown(chart), TPaychart::BuiltInChart().convertToFormat(QImage::Format_RGB32))
+    EXPECT_EQ(Shown(chart), PayoffChartWindow::BuiltInChart().convertToFormat(QImage::Format_RGB32))
         << what;
   }
 }

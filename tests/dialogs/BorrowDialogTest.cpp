@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "BorrowDialog.h"
+#include "BorrowDialogPictures.h"
 #include "CallLog.h"
 #include "FakeMessages.h"
 #include "SkinAssets.h"
-#include "TBorrowC.h"
-#include "TBorrowCPictures.h"
 
 namespace zorvani {
 namespace {
@@ -41,13 +41,13 @@ struct BorrowFixture {
   }
 
   QPushButton* Chip(int tag) {
-    return dialog.findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(tag + 1));
+    return dialog.findChild<QPushButton*>(QStringLiteral("chipButton%1").arg(tag + 1));
   }
   template <typename Widget>
   Widget* Find(const char* name) {
     return dialog.findChild<Widget*>(QLatin1String(name));
   }
-  void PayBackMode() { Find<QRadioButton>("RadioButton2")->click(); }
+  void PayBackMode() { Find<QRadioButton>("payBackRadio")->click(); }
   QImage Screen() { return dialog.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
   fakes::CallLog log;
@@ -56,10 +56,10 @@ struct BorrowFixture {
   DigitDisplay digits{assets.DigitsSmall, assets.GreenSmall};
   GameState state;
   std::vector<int> topics;
-  TBorrowC dialog{state, messages, digits, [this](int topic) { topics.push_back(topic); }};
+  BorrowDialog dialog{state, messages, digits, [this](int topic) { topics.push_back(topic); }};
 };
 
-TEST(TBorrowCTest, EachChipBorrowsAndPaysBackItsAmount) {
+TEST(BorrowDialogTest, EachChipBorrowsAndPaysBackItsAmount) {
   const int32_t amounts[] = {1000, 100, 10, 1};
   for (int tag = 0; tag < 4; ++tag) {
     BorrowFixture f(5000, 5000);
@@ -75,7 +75,7 @@ TEST(TBorrowCTest, EachChipBorrowsAndPaysBackItsAmount) {
   }
 }
 
-TEST(TBorrowCTest, PayBackRefusalsChangeNothing) {
+TEST(BorrowDialogTest, PayBackRefusalsChangeNothing) {
   struct Case {
     int32_t credits, borrowed;
     int tag;
@@ -100,16 +100,16 @@ TEST(TBorrowCTest, PayBackRefusalsChangeNothing) {
   }
 }
 
-TEST(TBorrowCTest, AmountIsWrittenAsSevenCharactersWithTwoDecimals) {
+TEST(BorrowDialogTest, AmountIsWrittenAsSevenCharactersWithTwoDecimals) {
   const QLocale german(QLocale::German, QLocale::Germany);
   const QLocale c = QLocale::c();
-  EXPECT_EQ(TBorrowC::AmountText(1000, c), QStringLiteral("1000.00"));
-  EXPECT_EQ(TBorrowC::AmountText(1, c), QStringLiteral("   1.00"));
-  EXPECT_EQ(TBorrowC::AmountText(100, german), QStringLiteral(" 100,00"));
-  EXPECT_EQ(TBorrowC::AmountText(1000, german), QStringLiteral("1000,00"));
+  EXPECT_EQ(BorrowDialog::AmountText(1000, c), QStringLiteral("1000.00"));
+  EXPECT_EQ(BorrowDialog::AmountText(1, c), QStringLiteral("   1.00"));
+  EXPECT_EQ(BorrowDialog::AmountText(100, german), QStringLiteral(" 100,00"));
+  EXPECT_EQ(BorrowDialog::AmountText(1000, german), QStringLiteral("1000,00"));
 }
 
-TEST(TBorrowCTest, PayingBackExactlyWhatIsOwedClearsTheDebt) {
+TEST(BorrowDialogTest, PayingBackExactlyWhatIsOwedClearsTheDebt) {
   BorrowFixture f(1500, 1100);
   f.PayBackMode();
   f.Chip(0)->click();
@@ -122,7 +122,7 @@ TEST(TBorrowCTest, PayingBackExactlyWhatIsOwedClearsTheDebt) {
   EXPECT_EQ(f.state.Credits, 400);
 }
 
-TEST(TBorrowCTest, BorrowThatWouldOverflowIsRefused) {
+TEST(BorrowDialogTest, BorrowThatWouldOverflowIsRefused) {
   struct Case {
     int32_t credits, borrowed;
     int tag;
@@ -134,7 +134,7 @@ TEST(TBorrowCTest, BorrowThatWouldOverflowIsRefused) {
   };
   for (const Case& c : cases) {
     BorrowFixture f(c.credits, c.borrowed);
-    const int32_t amount = TBorrowC::kBorrowAmounts[static_cast<size_t>(c.tag)];
+    const int32_t amount = BorrowDialog::kBorrowAmounts[static_cast<size_t>(c.tag)];
     f.Chip(c.tag)->click();
     if (c.message.empty()) {
       EXPECT_TRUE(f.log.Lines().empty());
@@ -160,7 +160,7 @@ void ExpectDigits(const QImage& screen, const QImage& strip, int value, int left
   }
 }
 
-TEST(TBorrowCTest, MetersShowTheNewAmountsAfterEachClick) {
+TEST(BorrowDialogTest, MetersShowTheNewAmountsAfterEachClick) {
   BorrowFixture f(934, 0);
   f.dialog.show();
   for (int k = 0; k < 3; ++k) f.Chip(1)->click();
@@ -177,7 +177,7 @@ TEST(TBorrowCTest, MetersShowTheNewAmountsAfterEachClick) {
   EXPECT_EQ(screen.pixel(300, 50), f.dialog.palette().color(QPalette::Button).rgb());
 }
 
-TEST(TBorrowCTest, LayoutFollowsTheDesign) {
+TEST(BorrowDialogTest, LayoutFollowsTheDesign) {
   BorrowFixture f;
   EXPECT_EQ(f.dialog.size(), QSize(582, 300));
   EXPECT_EQ(f.dialog.minimumSize(), f.dialog.maximumSize()) << "fixed border";
@@ -195,8 +195,8 @@ TEST(TBorrowCTest, LayoutFollowsTheDesign) {
     EXPECT_FALSE(chip->icon().isNull());
   }
   const std::tuple<const char*, QRect, QString> buttons[] = {
-      {"OKBtn", QRect(442, 246, 127, 46), QStringLiteral("&OK")},
-      {"BitBtn7", QRect(10, 246, 127, 46), QStringLiteral("&Help")},
+      {"okButton", QRect(442, 246, 127, 46), QStringLiteral("&OK")},
+      {"helpButton", QRect(10, 246, 127, 46), QStringLiteral("&Help")},
   };
   for (const auto& [name, place, caption] : buttons) {
     auto* button = f.Find<QPushButton>(name);
@@ -204,11 +204,11 @@ TEST(TBorrowCTest, LayoutFollowsTheDesign) {
     EXPECT_EQ(button->geometry(), place) << name;
     EXPECT_EQ(button->text(), caption);
   }
-  EXPECT_TRUE(f.Find<QPushButton>("OKBtn")->isDefault());
-  EXPECT_FALSE(f.Find<QPushButton>("OKBtn")->icon().isNull()) << "check mark";
+  EXPECT_TRUE(f.Find<QPushButton>("okButton")->isDefault());
+  EXPECT_FALSE(f.Find<QPushButton>("okButton")->icon().isNull()) << "check mark";
 
-  auto* borrow = f.Find<QRadioButton>("RadioButton1");
-  auto* payBack = f.Find<QRadioButton>("RadioButton2");
+  auto* borrow = f.Find<QRadioButton>("borrowRadio");
+  auto* payBack = f.Find<QRadioButton>("payBackRadio");
   EXPECT_EQ(borrow->geometry(), QRect(147, 192, 190, 33));
   EXPECT_EQ(payBack->geometry(), QRect(355, 192, 190, 33));
   EXPECT_EQ(borrow->text(), QStringLiteral("Borrow Credits"));
@@ -216,7 +216,7 @@ TEST(TBorrowCTest, LayoutFollowsTheDesign) {
   EXPECT_TRUE(borrow->isChecked()) << "opens in borrow mode";
   EXPECT_FALSE(payBack->isChecked());
 
-  auto* mode = f.Find<QLabel>("Label1");
+  auto* mode = f.Find<QLabel>("modeLabel");
   EXPECT_EQ(mode->text(), QStringLiteral("Mode:"));
   EXPECT_EQ(mode->pos(), QPoint(56, 192));
   EXPECT_EQ(mode->palette().color(QPalette::WindowText), QColor(Qt::red));
@@ -224,7 +224,7 @@ TEST(TBorrowCTest, LayoutFollowsTheDesign) {
   EXPECT_EQ(f.dialog.font().pointSize(), 10);
 }
 
-TEST(TBorrowCTest, ChipsAreColouredByAmountOnTeal) {
+TEST(BorrowDialogTest, ChipsAreColouredByAmountOnTeal) {
   // A point of the lacquer on the left of each chip's face: blue, red, green, black.
   const auto dominant = [](QRgb p) {
     const int r = qRed(p), g = qGreen(p), b = qBlue(p);
@@ -247,9 +247,9 @@ TEST(TBorrowCTest, ChipsAreColouredByAmountOnTeal) {
   EXPECT_NE(ChipPicture(1), ChipPicture(2)) << "each amount has its own chip";
 }
 
-TEST(TBorrowCTest, HelpButtonExplainsTheWindow) {
+TEST(BorrowDialogTest, HelpButtonExplainsTheWindow) {
   BorrowFixture f;
-  f.Find<QPushButton>("BitBtn7")->click();
+  f.Find<QPushButton>("helpButton")->click();
   EXPECT_EQ(f.log.Lines(),
             std::vector<std::string>{
                 "Message Use this screen to borrow credits or pay back credits that you borrowed "
@@ -258,22 +258,22 @@ TEST(TBorrowCTest, HelpButtonExplainsTheWindow) {
   EXPECT_TRUE(f.topics.empty()) << "the Help button shows its message, not the manual";
 }
 
-TEST(TBorrowCTest, F1AsksForTheTopicOfTheFocusedControl) {
+TEST(BorrowDialogTest, F1AsksForTheTopicOfTheFocusedControl) {
   BorrowFixture f;
   f.dialog.show();
-  for (const char* name : {"BitBtn3", "RadioButton2", "OKBtn", "BitBtn7"}) {
+  for (const char* name : {"chipButton3", "payBackRadio", "okButton", "helpButton"}) {
     QWidget* control = f.dialog.findChild<QWidget*>(QLatin1String(name));
     control->setFocus();
     f.topics.clear();
     QTest::keyClick(control, Qt::Key_F1);
     EXPECT_EQ(f.topics, std::vector<int>{41005}) << name;
   }
-  EXPECT_EQ(HelpTopicOf(f.Find<QLabel>("Label1")), 41003) << "from the window around it";
+  EXPECT_EQ(HelpTopicOf(f.Find<QLabel>("modeLabel")), 41003) << "from the window around it";
   EXPECT_EQ(HelpTopicOf(&f.dialog), 41003);
   EXPECT_TRUE(f.dialog.isVisible()) << "F1 does not close the window";
 }
 
-TEST(TBorrowCTest, OkCloseBoxAndEscapeJustClose) {
+TEST(BorrowDialogTest, OkCloseBoxAndEscapeJustClose) {
   enum class Way { Ok, CloseBox, Escape };
   for (const Way way : {Way::Ok, Way::CloseBox, Way::Escape}) {
     BorrowFixture f(2000, 1000);
@@ -281,7 +281,7 @@ TEST(TBorrowCTest, OkCloseBoxAndEscapeJustClose) {
     f.Chip(0)->click();
     switch (way) {
       case Way::Ok:
-        f.Find<QPushButton>("OKBtn")->click();
+        f.Find<QPushButton>("okButton")->click();
         break;
       case Way::CloseBox:
         f.dialog.close();

@@ -19,19 +19,19 @@ class QRadioButton;
 
 namespace zorvani {
 
-class TBorrowC : public QDialog {
+class BorrowDialog : public QDialog {
  public:
-  // The amount of each chip button, by its Tag (BitBtn1 to BitBtn4).
+  // The amount of each chip button, from the first chip to the fourth.
   static constexpr std::array<int32_t, 4> kBorrowAmounts = {1000, 100, 10, 1};
 
   // `digits` draws the two meters; `help` receives the topic when F1 is pressed.
-  TBorrowC(GameState& state, Messages& messages, const DigitDisplay& digits, HelpRequest help,
-           QWidget* parent = nullptr);
+  BorrowDialog(GameState& state, Messages& messages, const DigitDisplay& digits, HelpRequest help,
+               QWidget* parent = nullptr);
 
   // A chip button: borrows or pays back the amount of its Tag, according to the mode.
-  void BitBtn1Click(int tag);
+  void onChipClicked(int tag);
   // The Help button: explains the window in a message.
-  void BitBtn7Click();
+  void onHelpClicked();
 
   // An amount as "%7.2f" writes it, with the decimal separator of `locale`.
   static QString AmountText(int32_t amount, const QLocale& locale = QLocale::system());
@@ -40,12 +40,12 @@ class TBorrowC : public QDialog {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void FormPaint(QPainter& painter);
+  void PaintMeters(QPainter& painter);
 
   GameState& state_;
   Messages& messages_;
   const DigitDisplay& digits_;
-  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* borrowRadio_ = nullptr;
 };
 
 }  // namespace zorvani

@@ -25,21 +25,21 @@ class QPushButton;
 
 namespace zorvani {
 
-// The values of the main window's `SlotDialogMode`.
+// The values of the main window's `slotDialogMode_`.
 inline constexpr int kSlotDialogOpen = 0;
 inline constexpr int kSlotDialogSave = 1;
 
 // The help topic of the dialog.
 inline constexpr int kSlotDialogHelpContext = 41008;
 
-class TLoadSave : public QDialog {
+class GameSlotsDialog : public QDialog {
  public:
   // Parks the game in progress and lists the slots. When the parking write is refused (the player
   // has been told), nothing is listed and the dialog closes as soon as it is run, touching
   // nothing of the live game; Parked() tells.
-  TLoadSave(GameState& game, const IniFile& savedGames, Messages& messages, int slotDialogMode,
-            const QString& gameTitle, std::function<void(int)> showHelpTopic,
-            QWidget* parent = nullptr);
+  GameSlotsDialog(GameState& game, const IniFile& savedGames, Messages& messages,
+                  int slotDialogMode, const QString& gameTitle,
+                  std::function<void(int)> showHelpTopic, QWidget* parent = nullptr);
 
   bool Parked() const { return parked_; }
 
@@ -66,10 +66,10 @@ class TLoadSave : public QDialog {
   };
 
   void BuildLayout(const QString& gameTitle);
-  void FormCreate(const QString& gameTitle);
-  void BitBtn7Click(QAbstractButton* button);
-  void HelpBtnClick();
-  void FormClose();
+  void BuildSlots(const QString& gameTitle);
+  void onSlotChosen(QAbstractButton* button);
+  void onHelpClicked();
+  void StoreNamesOnClose();
   // SaveLoadGame(8, read), falling back on the game parked in memory when the file has lost the
   // "CurrentGame" section since it was written.
   void ReadBackGameInProgress();
@@ -86,20 +86,20 @@ class TLoadSave : public QDialog {
   GameState parkedGame_;  // what "CurrentGame" was last written with
 
   std::array<SlotPanel, 8> panels_;
-  QPushButton* HelpBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
-  QFrame* Bevel1 = nullptr;
+  QPushButton* helpButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QFrame* frame_ = nullptr;
 };
 
 // The main window's menu handlers: each sets `slotDialogMode`, creates the dialog, runs it
 // modally and destroys it, and returns the dialog's result (QDialog::Accepted after a slot's OK
-// button). After OpenGame1Click the caller repaints the main window, whatever the result.
-int SaveGame1Click(int& slotDialogMode, GameState& game, const IniFile& savedGames,
-                   Messages& messages, const QString& gameTitle,
-                   std::function<void(int)> showHelpTopic, QWidget* parent = nullptr);
-int OpenGame1Click(int& slotDialogMode, GameState& game, const IniFile& savedGames,
-                   Messages& messages, const QString& gameTitle,
-                   std::function<void(int)> showHelpTopic, QWidget* parent = nullptr);
+// button). After ShowOpenGameDialog the caller repaints the main window, whatever the result.
+int ShowSaveGameDialog(int& slotDialogMode, GameState& game, const IniFile& savedGames,
+                       Messages& messages, const QString& gameTitle,
+                       std::function<void(int)> showHelpTopic, QWidget* parent = nullptr);
+int ShowOpenGameDialog(int& slotDialogMode, GameState& game, const IniFile& savedGames,
+                       Messages& messages, const QString& gameTitle,
+                       std::function<void(int)> showHelpTopic, QWidget* parent = nullptr);
 
 // Creates, runs and destroys the dialog in the given mode; the dialog's result.
 int RunSlotDialog(int slotDialogMode, GameState& game, const IniFile& savedGames,

@@ -1,4 +1,4 @@
-#include "TBorrowCPictures.h"
+#include "BorrowDialogPictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -14,13 +14,13 @@ class QLabel;
 
 namespace zorvani {
 
-class TPaychart : public QDialog {
+class PayoffChartWindow : public QDialog {
  public:
   // `programDir` (with its trailing separator) is searched for "Paychart.jpg", its name matched
   // without regard to case. A file that cannot be decoded is reported through `messages`, naming
   // the file with the decoder's reason, and the built-in chart stays.
-  TPaychart(const QString& programDir, Messages& messages, HelpRequest help,
-            QWidget* parent = nullptr);
+  PayoffChartWindow(const QString& programDir, Messages& messages, HelpRequest help,
+                    QWidget* parent = nullptr);
 
   const QImage& Picture() const { return picture_; }
 
@@ -28,9 +28,9 @@ class TPaychart : public QDialog {
   static QImage BuiltInChart();
 
  private:
-  void FormCreate(const QString& programDir, Messages& messages);
+  void LoadChart(const QString& programDir, Messages& messages);
 
-  QLabel* Image1;
+  QLabel* chartPicture_;
   QImage picture_;
 };
 

@@ -1,4 +1,4 @@
-#include "TPaychart.h"
+#include "PayoffChartWindow.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +12,7 @@
 
 namespace zorvani {
 
-QImage TPaychart::BuiltInChart() {
+QImage PayoffChartWindow::BuiltInChart() {
   QFile file(QStringLiteral(":/chart/paychart.jpg"));
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QByteArray bytes = file.readAll();
@@ -21,20 +21,20 @@ QImage TPaychart::BuiltInChart() {
       .image;
 }
 
-TPaychart::TPaychart(const QString& programDir, Messages& messages, HelpRequest help,
-                     QWidget* parent)
+PayoffChartWindow::PayoffChartWindow(const QString& programDir, Messages& messages,
+                                     HelpRequest help, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("Payoff Chart"));
   setModal(true);
   SetHelpTopic(this, kTopicPayoffChart);
   InstallHelpKey(this, std::move(help));
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  FormCreate(programDir, messages);
+  chartPicture_ = new QLabel(this);
+  chartPicture_->setObjectName(QStringLiteral("chartPicture"));
+  LoadChart(programDir, messages);
 }
 
-void TPaychart::FormCreate(const QString& programDir, Messages& messages) {
+void PayoffChartWindow::LoadChart(const QString& programDir, Messages& messages) {
   // Drawing is suspended while the picture is chosen and resumed whatever the outcome.
   setUpdatesEnabled(false);
   picture_ = BuiltInChart();
@@ -50,8 +50,8 @@ void TPaychart::FormCreate(const QString& programDir, Messages& messages) {
       messages.ShowInformation(text.toStdString());
     }
   }
-  Image1->setPixmap(QPixmap::fromImage(picture_));
-  Image1->setGeometry(0, 0, picture_.width(), picture_.height());
+  chartPicture_->setPixmap(QPixmap::fromImage(picture_));
+  chartPicture_->setGeometry(0, 0, picture_.width(), picture_.height());
   setFixedSize(picture_.size());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));

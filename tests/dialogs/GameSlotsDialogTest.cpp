@@ -1,5 +1,5 @@
+#include "GameSlotsDialog.h"
 #include "PlayedGame.h"
-#include "TLoadSave.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,9 @@ const QString kTitle = QStringLiteral("Zorvani Gold");
 const std::string kRefusal = "Message Unable to write to zorvani.ini";
 
 // Credits big enough that a thousands separator would show.
-GameState PlayedGame(int32_t offset) { return fakes::PlayedGame(offset, 1234567); }
+GameState PlayedGame(int32_t offset) {
+  return fakes::PlayedGame(offset, 1234567);
+}
 
 std::array<int32_t, 11> Numbers(const GameState& game) {
   return {game.Credits,      game.Borrowed,  game.Spins,      game.TotalBets,
@@ -47,9 +49,9 @@ const GameState kSlot6 = PlayedGame(500);
 const GameState kStartUpGame = PlayedGame(900);
 const GameState kGameInProgress = PlayedGame(0);
 
-class TLoadSaveTest : public testing::StorageFixture {
+class GameSlotsDialogTest : public testing::StorageFixture {
  protected:
-  TLoadSaveTest() {
+  GameSlotsDialogTest() {
     Seed();
     live_ = kGameInProgress;
     live_.GameName = "CurrentGame";
@@ -78,9 +80,9 @@ class TLoadSaveTest : public testing::StorageFixture {
 
   // The dialog, shown (not modally) so that its widgets take clicks and keys. The input box is
   // answered with `answer_` and every pre-fill recorded.
-  std::unique_ptr<TLoadSave> Show(int mode) {
-    auto dialog = std::make_unique<TLoadSave>(live_, file_, messages_, mode, kTitle,
-                                              [this](int topic) { helpTopics_.push_back(topic); });
+  std::unique_ptr<GameSlotsDialog> Show(int mode) {
+    auto dialog = std::make_unique<GameSlotsDialog>(
+        live_, file_, messages_, mode, kTitle, [this](int topic) { helpTopics_.push_back(topic); });
     dialog->askName = [this](const QString& prefill) {
       prefills_.push_back(prefill);
       return answer_;
@@ -90,16 +92,16 @@ class TLoadSaveTest : public testing::StorageFixture {
   }
 
   template <typename W>
-  static W* Find(const TLoadSave& dialog, const char* name) {
+  static W* Find(const GameSlotsDialog& dialog, const char* name) {
     W* widget = dialog.findChild<W*>(QString::fromLatin1(name));
     EXPECT_NE(widget, nullptr) << name;
     return widget;
   }
-  static QString Text(const TLoadSave& dialog, const char* name) {
+  static QString Text(const GameSlotsDialog& dialog, const char* name) {
     const QLabel* label = Find<QLabel>(dialog, name);
     return label != nullptr ? label->text() : QString();
   }
-  static void Click(const TLoadSave& dialog, const char* button) {
+  static void Click(const GameSlotsDialog& dialog, const char* button) {
     if (QPushButton* found = Find<QPushButton>(dialog, button)) {
       QTest::mouseClick(found, Qt::LeftButton);
     }
@@ -126,7 +128,7 @@ class TLoadSaveTest : public testing::StorageFixture {
 enum class Action { ChooseSlot3, CancelButton, CloseBox, Escape };
 enum class Holds { SeededSlot3, GameInProgress, Slot3Game };
 
-TEST_F(TLoadSaveTest, EachUseLeavesSlotCurrentGameAndLiveGameAsTheTableSays) {
+TEST_F(GameSlotsDialogTest, EachUseLeavesSlotCurrentGameAndLiveGameAsTheTableSays) {
   struct Case {
     const char* name;
     int mode;
@@ -172,10 +174,10 @@ TEST_F(TLoadSaveTest, EachUseLeavesSlotCurrentGameAndLiveGameAsTheTableSays) {
     auto dialog = Show(c.mode);
     switch (c.action) {
       case Action::ChooseSlot3:
-        Click(*dialog, "BitBtn2");
+        Click(*dialog, "okButton3");
         break;
       case Action::CancelButton:
-        Click(*dialog, "CancelBtn");
+        Click(*dialog, "cancelButton");
         break;
       case Action::CloseBox:
         dialog->close();
@@ -217,7 +219,7 @@ TEST_F(TLoadSaveTest, EachUseLeavesSlotCurrentGameAndLiveGameAsTheTableSays) {
   }
 }
 
-TEST_F(TLoadSaveTest, PanelsListEverySlotWhileTheLiveGameStaysTheGameInProgress) {
+TEST_F(GameSlotsDialogTest, PanelsListEverySlotWhileTheLiveGameStaysTheGameInProgress) {
   auto dialog = Show(kSlotDialogOpen);
 
   struct Panel {
@@ -260,7 +262,7 @@ TEST_F(TLoadSaveTest, PanelsListEverySlotWhileTheLiveGameStaysTheGameInProgress)
   dialog->reject();
 }
 
-TEST_F(TLoadSaveTest, EditedNameBoxPrefillsTheInputBoxOnlyWhenSaving) {
+TEST_F(GameSlotsDialogTest, EditedNameBoxPrefillsTheInputBoxOnlyWhenSaving) {
   {
     SCOPED_TRACE("save");
     answer_ = QStringLiteral("Typed in the box");
@@ -269,7 +271,7 @@ TEST_F(TLoadSaveTest, EditedNameBoxPrefillsTheInputBoxOnlyWhenSaving) {
     ASSERT_NE(name, nullptr);
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Lucky streak"));
-    Click(*dialog, "BitBtn2");
+    Click(*dialog, "okButton3");
     EXPECT_EQ(prefills_, std::vector<QString>{QStringLiteral("Lucky streak")});
     EXPECT_EQ(ReadSection(2).GameName, "Typed in the box");
   }
@@ -282,7 +284,7 @@ TEST_F(TLoadSaveTest, EditedNameBoxPrefillsTheInputBoxOnlyWhenSaving) {
     ASSERT_NE(name, nullptr);
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Renamed"));
-    Click(*dialog, "BitBtn5");
+    Click(*dialog, "okButton6");
     EXPECT_TRUE(prefills_.empty());
     EXPECT_EQ(ReadSection(5).GameName, "Rainy day");
     EXPECT_EQ(Numbers(live_), Numbers(kSlot6));
@@ -290,7 +292,7 @@ TEST_F(TLoadSaveTest, EditedNameBoxPrefillsTheInputBoxOnlyWhenSaving) {
   }
 }
 
-TEST_F(TLoadSaveTest, ReturnInANameBoxChoosesThatBoxsSlotOnly) {
+TEST_F(GameSlotsDialogTest, ReturnInANameBoxChoosesThatBoxsSlotOnly) {
   auto dialog = Show(kSlotDialogOpen);
   QLineEdit* name = Find<QLineEdit>(*dialog, "Name6");
   ASSERT_NE(name, nullptr);
@@ -301,9 +303,9 @@ TEST_F(TLoadSaveTest, ReturnInANameBoxChoosesThatBoxsSlotOnly) {
   EXPECT_EQ(Numbers(ReadSection(kCurrentGameSlot)), Numbers(kSlot6));
 }
 
-TEST_F(TLoadSaveTest, ReopeningAfterOpenShowsTheOpenedGame) {
+TEST_F(GameSlotsDialogTest, ReopeningAfterOpenShowsTheOpenedGame) {
   auto first = Show(kSlotDialogOpen);
-  Click(*first, "BitBtn5");
+  Click(*first, "okButton6");
   ASSERT_EQ(Numbers(live_), Numbers(kSlot6));
 
   auto second = Show(kSlotDialogSave);
@@ -311,14 +313,14 @@ TEST_F(TLoadSaveTest, ReopeningAfterOpenShowsTheOpenedGame) {
             QString::number(kSlot6.Credits) + QStringLiteral(" Credits"));
   EXPECT_EQ(Text(*second, "borrowed6"),
             QString::number(kSlot6.Borrowed) + QStringLiteral(" Borrowed"));
-  Click(*second, "CancelBtn");
+  Click(*second, "cancelButton");
   EXPECT_EQ(Numbers(live_), Numbers(kSlot6));
   EXPECT_EQ(Numbers(ReadSection(kCurrentGameSlot)), Numbers(kSlot6));
 }
 
-TEST_F(TLoadSaveTest, GameIsReadBackOnlyOnceWhicheverWaysTheDialogIsClosed) {
+TEST_F(GameSlotsDialogTest, GameIsReadBackOnlyOnceWhicheverWaysTheDialogIsClosed) {
   auto dialog = Show(kSlotDialogOpen);
-  Click(*dialog, "BitBtn2");
+  Click(*dialog, "okButton3");
   ASSERT_EQ(Numbers(live_), Numbers(kSlot3));
 
   // Someone writes "CurrentGame" after the dialog has closed; closing it again reads nothing.
@@ -326,12 +328,12 @@ TEST_F(TLoadSaveTest, GameIsReadBackOnlyOnceWhicheverWaysTheDialogIsClosed) {
   ASSERT_TRUE(SaveLoadGame(other, kCurrentGameSlot, true, "", file_, messages_, today_));
   dialog->close();
   dialog->reject();
-  Click(*dialog, "BitBtn5");
+  Click(*dialog, "okButton6");
   EXPECT_EQ(Numbers(live_), Numbers(kSlot3));
   EXPECT_EQ(dialog->result(), QDialog::Rejected);
 }
 
-TEST_F(TLoadSaveTest, RefusedParkingTellsThePlayerOnceAndLeavesTheGameAlone) {
+TEST_F(GameSlotsDialogTest, RefusedParkingTellsThePlayerOnceAndLeavesTheGameAlone) {
   fs::remove(FilePath());
   fs::create_directory(FilePath());  // no file can be written by that name
   for (int mode : {kSlotDialogSave, kSlotDialogOpen}) {
@@ -341,8 +343,8 @@ TEST_F(TLoadSaveTest, RefusedParkingTellsThePlayerOnceAndLeavesTheGameAlone) {
     int chosenMode = -1;
     const int result =
         mode == kSlotDialogSave
-            ? SaveGame1Click(chosenMode, live_, file_, messages_, kTitle, {}, nullptr)
-            : OpenGame1Click(chosenMode, live_, file_, messages_, kTitle, {}, nullptr);
+            ? ShowSaveGameDialog(chosenMode, live_, file_, messages_, kTitle, {}, nullptr)
+            : ShowOpenGameDialog(chosenMode, live_, file_, messages_, kTitle, {}, nullptr);
     EXPECT_EQ(chosenMode, mode);
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_EQ(log_.Lines(), std::vector<std::string>{kRefusal});
@@ -351,7 +353,7 @@ TEST_F(TLoadSaveTest, RefusedParkingTellsThePlayerOnceAndLeavesTheGameAlone) {
   }
 }
 
-TEST_F(TLoadSaveTest, RefusedWriteOfAChosenSlotStillClosesWithTheGameInProgress) {
+TEST_F(GameSlotsDialogTest, RefusedWriteOfAChosenSlotStillClosesWithTheGameInProgress) {
   struct Case {
     const char* name;
     int mode;
@@ -367,7 +369,7 @@ TEST_F(TLoadSaveTest, RefusedWriteOfAChosenSlotStillClosesWithTheGameInProgress)
     fs::remove(FilePath());
     fs::create_directory(FilePath());
 
-    Click(*dialog, "BitBtn2");
+    Click(*dialog, "okButton3");
     EXPECT_EQ(log_.Lines(), std::vector<std::string>{kRefusal});
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -377,22 +379,22 @@ TEST_F(TLoadSaveTest, RefusedWriteOfAChosenSlotStillClosesWithTheGameInProgress)
   }
 }
 
-TEST_F(TLoadSaveTest, OpenWhoseCurrentGameWriteIsRefusedKeepsTheGameInProgress) {
+TEST_F(GameSlotsDialogTest, OpenWhoseCurrentGameWriteIsRefusedKeepsTheGameInProgress) {
   if (!PermissionsAreEnforced()) GTEST_SKIP() << "directory permissions do not stop this user";
   auto dialog = Show(kSlotDialogOpen);
   ::chmod(config_.c_str(), 0500);  // readable, no longer writable
-  Click(*dialog, "BitBtn2");
+  Click(*dialog, "okButton3");
   ::chmod(config_.c_str(), 0700);
   EXPECT_EQ(log_.Lines(), std::vector<std::string>{kRefusal});
   ExpectLiveIsGameInProgress("open refused");
   EXPECT_EQ(Numbers(ReadSection(2)), Numbers(kSlot3));
 }
 
-TEST_F(TLoadSaveTest, MenuHandlersRunTheDialogModally) {
+TEST_F(GameSlotsDialogTest, MenuHandlersRunTheDialogModally) {
   // Answers the modal dialog from inside its own event loop.
   const auto answer = [](const char* button) {
     QTimer::singleShot(0, [button] {
-      auto* dialog = dynamic_cast<TLoadSave*>(QApplication::activeModalWidget());
+      auto* dialog = dynamic_cast<GameSlotsDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
       if (button == nullptr) {
         QTest::keyClick(dialog, Qt::Key_Escape);
@@ -403,21 +405,21 @@ TEST_F(TLoadSaveTest, MenuHandlersRunTheDialogModally) {
     });
   };
   int mode = kSlotDialogSave;
-  answer("BitBtn2");
-  EXPECT_EQ(OpenGame1Click(mode, live_, file_, messages_, kTitle, {}), QDialog::Accepted);
+  answer("okButton3");
+  EXPECT_EQ(ShowOpenGameDialog(mode, live_, file_, messages_, kTitle, {}), QDialog::Accepted);
   EXPECT_EQ(mode, kSlotDialogOpen);
   EXPECT_EQ(Numbers(live_), Numbers(kSlot3));
 
   answer(nullptr);
-  EXPECT_EQ(SaveGame1Click(mode, live_, file_, messages_, kTitle, {}), QDialog::Rejected);
+  EXPECT_EQ(ShowSaveGameDialog(mode, live_, file_, messages_, kTitle, {}), QDialog::Rejected);
   EXPECT_EQ(mode, kSlotDialogSave);
   EXPECT_EQ(Numbers(live_), Numbers(kSlot3));
   EXPECT_EQ(live_.GameName, "CurrentGame");
 }
 
-TEST_F(TLoadSaveTest, HelpButtonAndF1AskForTheDialogsTopic) {
+TEST_F(GameSlotsDialogTest, HelpButtonAndF1AskForTheDialogsTopic) {
   auto dialog = Show(kSlotDialogSave);
-  Click(*dialog, "HelpBtn");
+  Click(*dialog, "helpButton");
   QTest::keyClick(dialog.get(), Qt::Key_F1);
   QTest::keyClick(Find<QLineEdit>(*dialog, "Name2"), Qt::Key_F1);
   EXPECT_EQ(helpTopics_, (std::vector<int>{41008, 41008, 41008}));
@@ -425,15 +427,15 @@ TEST_F(TLoadSaveTest, HelpButtonAndF1AskForTheDialogsTopic) {
   EXPECT_TRUE(prefills_.empty());
 
   // Without a help viewer the button does nothing.
-  TLoadSave quiet(live_, file_, messages_, kSlotDialogSave, kTitle, {});
+  GameSlotsDialog quiet(live_, file_, messages_, kSlotDialogSave, kTitle, {});
   quiet.show();
-  QTest::mouseClick(quiet.findChild<QPushButton*>(QStringLiteral("HelpBtn")), Qt::LeftButton);
+  QTest::mouseClick(quiet.findChild<QPushButton*>(QStringLiteral("helpButton")), Qt::LeftButton);
   EXPECT_TRUE(quiet.isVisible());
   quiet.reject();
   dialog->reject();
 }
 
-TEST_F(TLoadSaveTest, LayoutCaptionsAndWindowMatchTheDesign) {
+TEST_F(GameSlotsDialogTest, LayoutCaptionsAndWindowMatchTheDesign) {
   const struct {
     int mode;
     const char* caption;
@@ -464,11 +466,11 @@ TEST_F(TLoadSaveTest, LayoutCaptionsAndWindowMatchTheDesign) {
     const char* name;
     QRect place;
   } places[] = {
-      {"Bevel1", {0, 8, 617, 297}},      {"Panel1", {16, 16, 289, 65}},
-      {"Panel4", {16, 232, 289, 65}},    {"Panel5", {312, 16, 289, 65}},
-      {"Panel8", {312, 232, 289, 65}},   {"HelpBtn", {8, 316, 97, 37}},
-      {"CancelBtn", {508, 316, 97, 37}}, {"Name6", {8, 8, 233, 20}},
-      {"BitBtn5", {232, 16, 49, 37}},    {"date6", {168, 28, 57, 15}},
+      {"frame", {0, 8, 617, 297}},          {"slotPanel1", {16, 16, 289, 65}},
+      {"slotPanel4", {16, 232, 289, 65}},   {"slotPanel5", {312, 16, 289, 65}},
+      {"slotPanel8", {312, 232, 289, 65}},  {"helpButton", {8, 316, 97, 37}},
+      {"cancelButton", {508, 316, 97, 37}}, {"Name6", {8, 8, 233, 20}},
+      {"okButton6", {232, 16, 49, 37}},     {"date6", {168, 28, 57, 15}},
       {"borrowed6", {112, 48, 113, 15}},
   };
   for (const auto& p : places) {
@@ -476,22 +478,22 @@ TEST_F(TLoadSaveTest, LayoutCaptionsAndWindowMatchTheDesign) {
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->geometry(), p.place) << p.name;
   }
-  EXPECT_EQ(Find<QWidget>(*dialog, "BitBtn5")->parentWidget()->objectName(), "Panel6");
+  EXPECT_EQ(Find<QWidget>(*dialog, "okButton6")->parentWidget()->objectName(), "slotPanel6");
   EXPECT_TRUE(Find<QLabel>(*dialog, "date6")->alignment().testFlag(Qt::AlignRight));
   EXPECT_TRUE(Find<QLabel>(*dialog, "borrowed6")->alignment().testFlag(Qt::AlignRight));
   EXPECT_FALSE(Find<QLineEdit>(*dialog, "Name6")->hasFrame());
 
-  const char* const okButtons[] = {"OKBtn",   "BitBtn1", "BitBtn2", "BitBtn3",
-                                   "BitBtn4", "BitBtn5", "BitBtn6", "BitBtn7"};
+  const char* const okButtons[] = {"okButton1", "okButton2", "okButton3", "okButton4",
+                                   "okButton5", "okButton6", "okButton7", "okButton8"};
   for (int k = 1; k <= 8; ++k) {
     const QPushButton* ok = Find<QPushButton>(*dialog, okButtons[k - 1]);
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->property("Tag").toInt(), k) << okButtons[k - 1];
-    EXPECT_EQ(ok->parentWidget()->objectName(), QStringLiteral("Panel") + QString::number(k));
+    EXPECT_EQ(ok->parentWidget()->objectName(), QStringLiteral("slotPanel") + QString::number(k));
     EXPECT_FALSE(ok->icon().isNull());
   }
-  EXPECT_EQ(Find<QPushButton>(*dialog, "HelpBtn")->text(), QStringLiteral("&Help"));
-  EXPECT_EQ(Find<QPushButton>(*dialog, "CancelBtn")->text(), QStringLiteral("&Cancel"));
+  EXPECT_EQ(Find<QPushButton>(*dialog, "helpButton")->text(), QStringLiteral("&Help"));
+  EXPECT_EQ(Find<QPushButton>(*dialog, "cancelButton")->text(), QStringLiteral("&Cancel"));
 
   EXPECT_EQ(dialog->font().family(), QStringLiteral("DejaVu Sans"));
   EXPECT_EQ(dialog->font().pointSize(), 8);

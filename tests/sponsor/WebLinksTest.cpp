@@ -77,7 +77,7 @@ TEST(WebLinksTest, ScopedOpenersNestAndRestore) {
 
 // The main window opens the games page when the engine reports a click on the emblem.
 void ClickCabinet(EngineHarness& h, int x, int y) {
-  if (h.machine.FormMouseDown(x, y)) OpenGamesPage(h.messages, LoggedError(h.log));
+  if (h.machine.PressAt(x, y)) OpenGamesPage(h.messages, LoggedError(h.log));
 }
 
 TEST(WebLinksTest, EmblemOpensTheGamesPageOnlyWhileIdle) {
@@ -109,7 +109,7 @@ TEST(WebLinksTest, EmblemWithoutABrowserShowsBothBoxesAndTheGameGoesOn) {
   EXPECT_EQ(h.log.Count("Error Could not find a web browser"), 1);
   EXPECT_EQ(h.log.Count("Message Please visit Kestrelworks at: "), 1);
   EXPECT_FALSE(h.state.Spinning);
-  h.machine.FormMouseDown(600, 300);  // SPIN still plays
+  h.machine.PressAt(600, 300);  // SPIN still plays
   EXPECT_EQ(h.state.Spins, 1);
 }
 

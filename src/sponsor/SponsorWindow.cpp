@@ -1,4 +1,4 @@
-#include "TPrinterForm.h"
+#include "SponsorWindow.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -47,16 +47,16 @@ struct MakerLink {
 };
 
 constexpr std::array<MakerLink, 10> kMakerLinks{{
-    {"Label3", "Apple Printers", "apple.html", "Save 40-80%"},
-    {"Label4", "Brother Printers/Fax/Copiers", "brother.html", "Save 40-60%"},
-    {"Label5", "Canon Printers/Fax/Copiers", "canon.html", "Save 50-80%"},
-    {"Label7", "Epson Printers", "epson.html", "Save 50-80%"},
-    {"Label6", "HP Printers/Fax/Copiers", "hp.html", "Save 40-60%"},
-    {"Label8", "Lexmark Printers", "lexmark.html", "Save 40-60%"},
-    {"Label9", "IBM Printers", "ibm.html", "Save 40-60%"},
-    {"Label23", "Panasonic Printers/Fax/Copiers", "panasonic.html", "Save 40-60%"},
-    {"Label10", "Xerox Printers/FAX/Copiers", "xerox.html", "Save 40-60%"},
-    {"Label20", "Other Brands", "otherbrands.html", "Save 40-60%"},
+    {"appleLink", "Apple Printers", "apple.html", "Save 40-80%"},
+    {"brotherLink", "Brother Printers/Fax/Copiers", "brother.html", "Save 40-60%"},
+    {"canonLink", "Canon Printers/Fax/Copiers", "canon.html", "Save 50-80%"},
+    {"epsonLink", "Epson Printers", "epson.html", "Save 50-80%"},
+    {"hpLink", "HP Printers/Fax/Copiers", "hp.html", "Save 40-60%"},
+    {"lexmarkLink", "Lexmark Printers", "lexmark.html", "Save 40-60%"},
+    {"ibmLink", "IBM Printers", "ibm.html", "Save 40-60%"},
+    {"panasonicLink", "Panasonic Printers/Fax/Copiers", "panasonic.html", "Save 40-60%"},
+    {"xeroxLink", "Xerox Printers/FAX/Copiers", "xerox.html", "Save 40-60%"},
+    {"otherBrandsLink", "Other Brands", "otherbrands.html", "Save 40-60%"},
 }};
 
 // Banner areas, tested in order, bounds inclusive.
@@ -104,7 +104,7 @@ void OpenSponsorPage(const QString& address) {
 
 }  // namespace
 
-QString TPrinterForm::BannerPageAt(int x, int y) {
+QString SponsorWindow::BannerPageAt(int x, int y) {
   for (const BannerArea& area : kBannerAreas) {
     if (x >= area.left && x <= area.right && y >= area.top && y <= area.bottom)
       return SponsorPage(QString::fromLatin1(area.page));
@@ -112,17 +112,17 @@ QString TPrinterForm::BannerPageAt(int x, int y) {
   return SponsorPage(QString());
 }
 
-QImage TPrinterForm::BannerPicture() {
+QImage SponsorWindow::BannerPicture() {
   return LoadPicture(":/sponsor/banner.gif");
 }
-QImage TPrinterForm::BlackCartridgePicture() {
+QImage SponsorWindow::BlackCartridgePicture() {
   return LoadPicture(":/sponsor/cartridge_black.png");
 }
-QImage TPrinterForm::ColourCartridgePicture() {
+QImage SponsorWindow::ColourCartridgePicture() {
   return LoadPicture(":/sponsor/cartridge_colour.png");
 }
 
-TPrinterForm::TPrinterForm(QWidget* parent, DefaultPrinterSource defaultPrinter)
+SponsorWindow::SponsorWindow(QWidget* parent, DefaultPrinterSource defaultPrinter)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       defaultPrinter_(defaultPrinter ? std::move(defaultPrinter)
@@ -137,49 +137,49 @@ TPrinterForm::TPrinterForm(QWidget* parent, DefaultPrinterSource defaultPrinter)
   const QFont base = font();
 
   auto* banner = new ClickLabel(this);
-  Image3 = banner;
-  Image3->setObjectName(QStringLiteral("Image3"));
-  Image3->setGeometry(4, 8, 600, 75);
-  Image3->setScaledContents(true);
-  Image3->setPixmap(QPixmap::fromImage(BannerPicture()));
-  Image3->setCursor(Qt::PointingHandCursor);
+  banner_ = banner;
+  banner_->setObjectName(QStringLiteral("banner"));
+  banner_->setGeometry(4, 8, 600, 75);
+  banner_->setScaledContents(true);
+  banner_->setPixmap(QPixmap::fromImage(BannerPicture()));
+  banner_->setCursor(Qt::PointingHandCursor);
   banner->onMouseDown = [](QPoint at) { OpenSponsorPage(BannerPageAt(at.x(), at.y())); };
 
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setGeometry(56, 112, 481, 89);
-  Panel1->setFrameShape(QFrame::Box);
-  Panel1->setLineWidth(1);
-  Panel1->setAutoFillBackground(true);
-  QPalette yellow = Panel1->palette();
+  specialPanel_ = new QFrame(this);
+  specialPanel_->setObjectName(QStringLiteral("specialPanel"));
+  specialPanel_->setGeometry(56, 112, 481, 89);
+  specialPanel_->setFrameShape(QFrame::Box);
+  specialPanel_->setLineWidth(1);
+  specialPanel_->setAutoFillBackground(true);
+  QPalette yellow = specialPanel_->palette();
   yellow.setColor(QPalette::Window, kYellow);
   yellow.setColor(QPalette::WindowText, Qt::black);
-  Panel1->setPalette(yellow);
+  specialPanel_->setPalette(yellow);
 
-  Label19 = new QLabel(QStringLiteral("Today's Inkjet Cartridge Special"), Panel1);
-  Label19->setObjectName(QStringLiteral("Label19"));
-  Label19->setTextFormat(Qt::PlainText);
-  Label19->setFont(PixelFont(base, 24, true));
-  Label19->adjustSize();
-  Label19->move((Panel1->width() - Label19->width()) / 2, 8);
+  specialTitle_ = new QLabel(QStringLiteral("Today's Inkjet Cartridge Special"), specialPanel_);
+  specialTitle_->setObjectName(QStringLiteral("specialTitle"));
+  specialTitle_->setTextFormat(Qt::PlainText);
+  specialTitle_->setFont(PixelFont(base, 24, true));
+  specialTitle_->adjustSize();
+  specialTitle_->move((specialPanel_->width() - specialTitle_->width()) / 2, 8);
 
-  auto* printerLink = new ClickLabel(Panel1);
-  Label1 = printerLink;
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setTextFormat(Qt::PlainText);
-  Label1->setFont(PixelFont(base, 16, true, true));
-  SetTextColour(Label1, kBlue);
-  Label1->setCursor(Qt::PointingHandCursor);
-  Label1->move(0, 48);
+  auto* printerLink = new ClickLabel(specialPanel_);
+  printerName_ = printerLink;
+  printerName_->setObjectName(QStringLiteral("printerName"));
+  printerName_->setTextFormat(Qt::PlainText);
+  printerName_->setFont(PixelFont(base, 16, true, true));
+  SetTextColour(printerName_, kBlue);
+  printerName_->setCursor(Qt::PointingHandCursor);
+  printerName_->move(0, 48);
   printerLink->onClick = [this] { OpenSponsorPage(SpecialPage_); };
 
-  auto* price = new ClickLabel(Panel1);
-  Label2 = price;
-  Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->setTextFormat(Qt::PlainText);
-  Label2->setFont(PixelFont(base, 19, true));
-  SetTextColour(Label2, kRed);
-  Label2->move(0, 46);
+  auto* price = new ClickLabel(specialPanel_);
+  specialPrice_ = price;
+  specialPrice_->setObjectName(QStringLiteral("specialPrice"));
+  specialPrice_->setTextFormat(Qt::PlainText);
+  specialPrice_->setFont(PixelFont(base, 19, true));
+  SetTextColour(specialPrice_, kRed);
+  specialPrice_->move(0, 46);
   price->onClick = [this] { OpenSponsorPage(SpecialPage_); };
 
   for (size_t i = 0; i < kMakerLinks.size(); ++i) {
@@ -207,73 +207,73 @@ TPrinterForm::TPrinterForm(QWidget* parent, DefaultPrinterSource defaultPrinter)
     saving->move(kSavingLeft, top);
   }
 
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(424, 240, 100, 100);
-  Image1->setScaledContents(true);
-  Image1->setPixmap(QPixmap::fromImage(BlackCartridgePicture()));
-  Image2 = new QLabel(this);
-  Image2->setObjectName(QStringLiteral("Image2"));
-  Image2->setGeometry(424, 368, 100, 100);
-  Image2->setScaledContents(true);
-  Image2->setPixmap(QPixmap::fromImage(ColourCartridgePicture()));
+  blackCartridge_ = new QLabel(this);
+  blackCartridge_->setObjectName(QStringLiteral("blackCartridge"));
+  blackCartridge_->setGeometry(424, 240, 100, 100);
+  blackCartridge_->setScaledContents(true);
+  blackCartridge_->setPixmap(QPixmap::fromImage(BlackCartridgePicture()));
+  colourCartridge_ = new QLabel(this);
+  colourCartridge_->setObjectName(QStringLiteral("colourCartridge"));
+  colourCartridge_->setGeometry(424, 368, 100, 100);
+  colourCartridge_->setScaledContents(true);
+  colourCartridge_->setPixmap(QPixmap::fromImage(ColourCartridgePicture()));
 
-  Label22 = new QLabel(
+  slogan_ = new QLabel(
       QStringLiteral("Click your printer type above to save BIG bucks on printer cartridges."),
       this);
-  Label22->setObjectName(QStringLiteral("Label22"));
-  Label22->setTextFormat(Qt::PlainText);
-  Label22->setFont(PixelFont(base, 32, true));
-  SetTextColour(Label22, Qt::black);
-  Label22->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Label22->setWordWrap(true);
-  Label22->setGeometry(56, 488, 497, 129);
+  slogan_->setObjectName(QStringLiteral("slogan"));
+  slogan_->setTextFormat(Qt::PlainText);
+  slogan_->setFont(PixelFont(base, 32, true));
+  SetTextColour(slogan_, Qt::black);
+  slogan_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  slogan_->setWordWrap(true);
+  slogan_->setGeometry(56, 488, 497, 129);
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(250);
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-  Timer1->start();
+  blinkTimer_ = new QTimer(this);
+  blinkTimer_->setObjectName(QStringLiteral("blinkTimer"));
+  blinkTimer_->setInterval(250);
+  connect(blinkTimer_, &QTimer::timeout, this, [this] { onBlinkTimer(); });
+  blinkTimer_->start();
 
-  FormCreate();
+  ShowSpecial();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
 }
 
-void TPrinterForm::FormCreate() {
+void SponsorWindow::ShowSpecial() {
   for (QLabel* link : makerLinks_) link->setToolTip(link->text());
   ShowPrinterSpecial();
 }
 
-void TPrinterForm::ShowPrinterSpecial() {
+void SponsorWindow::ShowPrinterSpecial() {
   const QString printerName = defaultPrinter_();
   if (printerName == QString::fromUtf16(kNoPrinter)) {
-    Timer1->stop();
-    Panel1->hide();
+    blinkTimer_->stop();
+    specialPanel_->hide();
     return;
   }
-  Label1->setText(printerName);
+  printerName_->setText(printerName);
   SpecialPage_ = FindCartridgeSpecial(printerName, SpecialPrice_);
-  Label1->setToolTip(SpecialPage_);
-  Label2->setText(SpecialPrice_);
-  Label1->adjustSize();
-  Label2->adjustSize();
+  printerName_->setToolTip(SpecialPage_);
+  specialPrice_->setText(SpecialPrice_);
+  printerName_->adjustSize();
+  specialPrice_->adjustSize();
   // An empty name leaves an empty label: it takes no room beside the price.
-  const int nameWidth = printerName.isEmpty() ? 0 : Label1->width();
-  Label1->resize(nameWidth, Label1->height());
-  const int left = Panel1->width() / 2 - (nameWidth + Label2->width() + 8) / 2;
-  Label1->move(left, Label1->y());
-  Label2->move(left + nameWidth + 8, Label2->y());
+  const int nameWidth = printerName.isEmpty() ? 0 : printerName_->width();
+  printerName_->resize(nameWidth, printerName_->height());
+  const int left = specialPanel_->width() / 2 - (nameWidth + specialPrice_->width() + 8) / 2;
+  printerName_->move(left, printerName_->y());
+  specialPrice_->move(left + nameWidth + 8, specialPrice_->y());
 }
 
-void TPrinterForm::Timer1Timer() {
-  const bool red = Label2->palette().color(QPalette::WindowText) == kRed;
-  SetTextColour(Label2, red ? Panel1->palette().color(QPalette::Window) : kRed);
+void SponsorWindow::onBlinkTimer() {
+  const bool red = specialPrice_->palette().color(QPalette::WindowText) == kRed;
+  SetTextColour(specialPrice_, red ? specialPanel_->palette().color(QPalette::Window) : kRed);
 }
 
-void Inkfern1Click(QWidget* parent, DefaultPrinterSource defaultPrinter) {
-  auto* form = new TPrinterForm(parent, std::move(defaultPrinter));
+void ShowSponsorWindow(QWidget* parent, DefaultPrinterSource defaultPrinter) {
+  auto* form = new SponsorWindow(parent, std::move(defaultPrinter));
   form->exec();
   delete form;
 }

@@ -20,10 +20,10 @@ namespace zorvani {
 // The menu bar entry that opens the window, its accelerator on the fifth letter.
 inline constexpr char16_t kInkfernCaption[] = u"Inkf&ern";
 
-class TPrinterForm : public QDialog {
+class SponsorWindow : public QDialog {
  public:
   // `defaultPrinter` names the default printer ("None" for none); DefaultPrinterName by default.
-  explicit TPrinterForm(QWidget* parent = nullptr, DefaultPrinterSource defaultPrinter = {});
+  explicit SponsorWindow(QWidget* parent = nullptr, DefaultPrinterSource defaultPrinter = {});
 
   const QString& SpecialPage() const { return SpecialPage_; }
   const QString& SpecialPrice() const { return SpecialPrice_; }
@@ -41,28 +41,28 @@ class TPrinterForm : public QDialog {
   static constexpr int kClientHeight = 623;
 
  private:
-  void FormCreate();
+  void ShowSpecial();
   void ShowPrinterSpecial();
-  void Timer1Timer();
+  void onBlinkTimer();
 
   DefaultPrinterSource defaultPrinter_;
   QString SpecialPage_;
   QString SpecialPrice_;
 
-  QLabel* Image3;
-  QFrame* Panel1;
-  QLabel* Label19;
-  QLabel* Label1;
-  QLabel* Label2;
+  QLabel* banner_;
+  QFrame* specialPanel_;
+  QLabel* specialTitle_;
+  QLabel* printerName_;
+  QLabel* specialPrice_;
   std::array<QLabel*, 10> makerLinks_{};
-  QLabel* Image1;
-  QLabel* Image2;
-  QLabel* Label22;
-  QTimer* Timer1;
+  QLabel* blackCartridge_;
+  QLabel* colourCartridge_;
+  QLabel* slogan_;
+  QTimer* blinkTimer_;
 };
 
 // The handler of the menu bar entry: creates the window, shows it modally and destroys it when
 // the player closes it.
-void Inkfern1Click(QWidget* parent, DefaultPrinterSource defaultPrinter = {});
+void ShowSponsorWindow(QWidget* parent, DefaultPrinterSource defaultPrinter = {});
 
 }  // namespace zorvani

@@ -1,4 +1,4 @@
-#include "TForm1.h"
+#include "MainWindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -17,31 +17,33 @@
 
 namespace zorvani {
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), messages_(this) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), messages_(this) {
   setPalette(QPalette(Qt::black));
   view_ = new CabinetView(this);
   setCentralWidget(view_);
-  view_->onKeyPress = [this](QKeyEvent* event) { FormKeyDown(event); };
-  view_->onMousePress = [this](QMouseEvent* event) { FormMouseDown(event); };
+  view_->onKeyPress = [this](QKeyEvent* event) { onKeyPressed(event); };
+  view_->onMousePress = [this](QMouseEvent* event) { onMousePressed(event); };
   BuildMenus();
 
-  for (QTimer* timer : {&Timer1, &Timer3, &Timer4}) timer->setTimerType(Qt::PreciseTimer);
-  Timer1.setInterval(250);
-  Timer1.setSingleShot(true);
-  Timer3.setInterval(300);
-  Timer4.setInterval(100);
-  connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-  connect(&Timer3, &QTimer::timeout, this, [this] { FlashTick(machine_->Flash(), *painter_); });
-  connect(&Timer4, &QTimer::timeout, this, [this] { audio_->StartPendingTrack(); });
+  for (QTimer* timer : {&startupTimer_, &flashTimer_, &musicTimer_})
+    timer->setTimerType(Qt::PreciseTimer);
+  startupTimer_.setInterval(250);
+  startupTimer_.setSingleShot(true);
+  flashTimer_.setInterval(300);
+  musicTimer_.setInterval(100);
+  connect(&startupTimer_, &QTimer::timeout, this, [this] { onStartupTimer(); });
+  connect(&flashTimer_, &QTimer::timeout, this,
+          [this] { FlashTick(machine_->Flash(), *painter_); });
+  connect(&musicTimer_, &QTimer::timeout, this, [this] { audio_->StartPendingTrack(); });
 
-  FormCreate();
-  Timer1.start();
-  Timer4.start();
+  SetUpGame();
+  startupTimer_.start();
+  musicTimer_.start();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::FormCreate() {
+void MainWindow::SetUpGame() {
   // 1. Chance is seeded once, from the time of day.
   const Random random = Random::FromTimeOfDay(std::chrono::system_clock::now());
   // 2. Where the program lives and what it is called.
@@ -59,8 +61,7 @@ void TForm1::FormCreate() {
   }
   // 6. Captions and the help file.
   setWindowTitle(identity_.GameTitle);
-  MoonbrookSlotsManual1->setText(QStringLiteral("&") + identity_.GameTitle +
-                                 QStringLiteral(" Manual"));
+  manualAction_->setText(QStringLiteral("&") + identity_.GameTitle + QStringLiteral(" Manual"));
   // The manual is a web page beside the program, shown in the game's own help window.
   identity_.HelpFile = identity_.ProgramDir + identity_.ProgramName + QStringLiteral(".html");
   SetHelpTopic(this, kTopicMainWindow);
@@ -80,7 +81,7 @@ void TForm1::FormCreate() {
   painter_ = std::make_unique<CabinetPainter>(
       *assets_, state_,
       CabinetPainter::Hooks{[this](const QRect& rect) { view_->UpdateCabinetRect(rect); },
-                            [this](bool on) { on ? Timer3.start() : Timer3.stop(); }},
+                            [this](bool on) { on ? flashTimer_.start() : flashTimer_.stop(); }},
       static_cast<int>(screen->logicalDotsPerInch()));
   view_->SetSurface(&painter_->Surface());
   // 11 (before the machine exists, which takes the sounds as a port).
@@ -121,12 +122,12 @@ void TForm1::FormCreate() {
   painter_->PaintCabinet();
 }
 
-void TForm1::Timer1Timer() {
-  Timer1.stop();
+void MainWindow::onStartupTimer() {
+  startupTimer_.stop();
   machine_->ReleaseControlsAtStartup();
 }
 
-void TForm1::FormKeyDown(QKeyEvent* event) {
+void MainWindow::onKeyPressed(QKeyEvent* event) {
   CabinetKey key = CabinetKey::Other;
   switch (event->key()) {
     case Qt::Key_Return:
@@ -149,35 +150,35 @@ void TForm1::FormKeyDown(QKeyEvent* event) {
       event->ignore();
       return;
   }
-  machine_->FormKeyDown(key);
+  machine_->PressKey(key);
   CloseIfPending();
 }
 
-void TForm1::FormMouseDown(QMouseEvent* event) {
+void MainWindow::onMousePressed(QMouseEvent* event) {
   const QPoint at = event->position().toPoint() - view_->CabinetOrigin();
-  if (machine_->FormMouseDown(at.x(), at.y(), assets_->Logo.width(), assets_->Logo.height())) {
-    KestrelworksHomepage1Click();  // the emblem, while the game is idle
+  if (machine_->PressAt(at.x(), at.y(), assets_->Logo.width(), assets_->Logo.height())) {
+    openGamesPage();  // the emblem, while the game is idle
   }
   CloseIfPending();
 }
 
-void TForm1::NewGame1Click() {
+void MainWindow::onNewGame() {
   machine_->StartNewGame();
 }
 
-void TForm1::Exit1Click() {
+void MainWindow::onExit() {
   state_.StopRequested = true;
   close();
 }
 
-void TForm1::Version1Click() {
+void MainWindow::onVersion() {
   const QString text =
       identity_.GameTitle + QStringLiteral("\r\n\r\nVersion:  ") + identity_.VersionString;
   messages_.ShowInformation(text.toStdString());
   machine_->GrantVersionBoxBarRolls();
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   state_.StopRequested = true;
   if (machine_ && machine_->SpinInProgress()) {
     // The spin's outcome is already fixed: let it finish at once, then close for real.
@@ -186,15 +187,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  Timer1.stop();
-  Timer3.stop();
-  Timer4.stop();
+  startupTimer_.stop();
+  flashTimer_.stop();
+  musicTimer_.stop();
   // A write that fails is reported and leaves the old file as it was; the window closes anyway.
   SaveLoadGame(state_, kCurrentGameSlot, true, "CurrentGame", *savedGames_, messages_);
   event->accept();
 }
 
-void TForm1::CloseIfPending() {
+void MainWindow::CloseIfPending() {
   if (closePending_ && !machine_->SpinInProgress()) {
     closePending_ = false;
     close();

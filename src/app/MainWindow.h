@@ -33,10 +33,10 @@ struct ProgramIdentity {
   int CabinetWidth = 800;  // the width the cabinet is scaled for
 };
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
  public:
-  explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   GameState& State() { return state_; }
   SlotMachine& Machine() { return *machine_; }
@@ -47,18 +47,18 @@ class TForm1 : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void FormCreate();
+  void SetUpGame();
   void BuildMenus();
-  void Timer1Timer();
-  void FormKeyDown(QKeyEvent* event);
-  void FormMouseDown(QMouseEvent* event);
-  void NewGame1Click();
-  void Exit1Click();
-  void Version1Click();
+  void onStartupTimer();
+  void onKeyPressed(QKeyEvent* event);
+  void onMousePressed(QMouseEvent* event);
+  void onNewGame();
+  void onExit();
+  void onVersion();
   void RefreshMenus();
   void CloseIfPending();
   HelpRequest ShowHelpTopic();
-  void KestrelworksHomepage1Click();
+  void openGamesPage();
 
   GameState state_;
   ProgramIdentity identity_;
@@ -71,17 +71,17 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<SlotMachine> machine_;
   CabinetView* view_ = nullptr;
 
-  QTimer Timer1, Timer3, Timer4;
-  QAction* NewGame1 = nullptr;
-  QAction* OpenGame1 = nullptr;
-  QAction* SaveGame1 = nullptr;
-  QAction* Borrow1 = nullptr;
-  QAction* Sound1 = nullptr;
-  QAction* Music1 = nullptr;
-  QAction* MoonbrookSlotsManual1 = nullptr;  // the manual, captioned with the game's title
+  QTimer startupTimer_, flashTimer_, musicTimer_;
+  QAction* newGameAction_ = nullptr;
+  QAction* openGameAction_ = nullptr;
+  QAction* saveGameAction_ = nullptr;
+  QAction* borrowAction_ = nullptr;
+  QAction* soundAction_ = nullptr;
+  QAction* musicAction_ = nullptr;
+  QAction* manualAction_ = nullptr;  // the manual, captioned with the game's title
   HelpViewer* help_ = nullptr;
   bool closePending_ = false;
-  int SlotDialogMode = 0;
+  int slotDialogMode_ = 0;
 };
 
 }  // namespace zorvani

@@ -1,4 +1,4 @@
-#include "TBorrowC.h"
+#include "BorrowDialog.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <limits>
 
-#include "TBorrowCPictures.h"
+#include "BorrowDialogPictures.h"
 
 namespace zorvani {
 namespace {
@@ -34,8 +34,8 @@ bool WouldOverflow(int32_t field, int32_t amount) {
 
 }  // namespace
 
-TBorrowC::TBorrowC(GameState& state, Messages& messages, const DigitDisplay& digits,
-                   HelpRequest help, QWidget* parent)
+BorrowDialog::BorrowDialog(GameState& state, Messages& messages, const DigitDisplay& digits,
+                           HelpRequest help, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       state_(state),
@@ -56,18 +56,18 @@ TBorrowC::TBorrowC(GameState& state, Messages& messages, const DigitDisplay& dig
 
   for (int tag = 0; tag < static_cast<int>(kBorrowAmounts.size()); ++tag) {
     auto* chip = new QPushButton(this);
-    chip->setObjectName(QStringLiteral("BitBtn%1").arg(tag + 1));
+    chip->setObjectName(QStringLiteral("chipButton%1").arg(tag + 1));
     chip->setGeometry(89 + 112 * tag, 104, 80, 57);
     chip->setIcon(QIcon(QPixmap::fromImage(ChipOnTransparent(tag))));
     chip->setIconSize(QSize(kChipWidth, kChipHeight));
     chip->setAutoDefault(false);
     chip->setToolTip(QString::fromLatin1(kChipNames[tag]));
     SetHelpTopic(chip, kTopicBorrowControls);
-    connect(chip, &QPushButton::clicked, this, [this, tag] { BitBtn1Click(tag); });
+    connect(chip, &QPushButton::clicked, this, [this, tag] { onChipClicked(tag); });
   }
 
   auto* mode = new QLabel(QStringLiteral("Mode:"), this);
-  mode->setObjectName(QStringLiteral("Label1"));
+  mode->setObjectName(QStringLiteral("modeLabel"));
   QFont large = text;
   large.setPointSize(14);
   mode->setFont(large);
@@ -77,28 +77,28 @@ TBorrowC::TBorrowC(GameState& state, Messages& messages, const DigitDisplay& dig
   mode->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   mode->setGeometry(56, 192, QFontMetrics(large).horizontalAdvance(mode->text()) + 4, 33);
 
-  RadioButton1 = new QRadioButton(QStringLiteral("Borrow Credits"), this);
-  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-  RadioButton1->setGeometry(147, 192, 190, 33);
-  RadioButton1->setChecked(true);
+  borrowRadio_ = new QRadioButton(QStringLiteral("Borrow Credits"), this);
+  borrowRadio_->setObjectName(QStringLiteral("borrowRadio"));
+  borrowRadio_->setGeometry(147, 192, 190, 33);
+  borrowRadio_->setChecked(true);
   auto* payBack = new QRadioButton(QStringLiteral("Pay Back Credits"), this);
-  payBack->setObjectName(QStringLiteral("RadioButton2"));
+  payBack->setObjectName(QStringLiteral("payBackRadio"));
   payBack->setGeometry(355, 192, 190, 33);
 
   auto* ok = new QPushButton(CheckMarkIcon(), QStringLiteral("&OK"), this);
-  ok->setObjectName(QStringLiteral("OKBtn"));
+  ok->setObjectName(QStringLiteral("okButton"));
   ok->setGeometry(442, 246, 127, 46);
   ok->setIconSize(QSize(24, 24));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* helpButton = new QPushButton(QStringLiteral("&Help"), this);
-  helpButton->setObjectName(QStringLiteral("BitBtn7"));
+  helpButton->setObjectName(QStringLiteral("helpButton"));
   helpButton->setGeometry(10, 246, 127, 46);
   helpButton->setAutoDefault(false);
-  connect(helpButton, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
+  connect(helpButton, &QPushButton::clicked, this, [this] { onHelpClicked(); });
 
-  for (QWidget* control : {static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(payBack),
+  for (QWidget* control : {static_cast<QWidget*>(borrowRadio_), static_cast<QWidget*>(payBack),
                            static_cast<QWidget*>(ok), static_cast<QWidget*>(helpButton)}) {
     SetHelpTopic(control, kTopicBorrowControls);
   }
@@ -111,15 +111,15 @@ TBorrowC::TBorrowC(GameState& state, Messages& messages, const DigitDisplay& dig
   }
 }
 
-QString TBorrowC::AmountText(int32_t amount, const QLocale& locale) {
+QString BorrowDialog::AmountText(int32_t amount, const QLocale& locale) {
   QString text = QString::asprintf("%7.2f", static_cast<double>(amount));
   text.replace(QLatin1Char('.'), locale.decimalPoint());
   return text;
 }
 
-void TBorrowC::BitBtn1Click(int tag) {
+void BorrowDialog::onChipClicked(int tag) {
   const int32_t amount = kBorrowAmounts.at(static_cast<size_t>(tag));
-  if (RadioButton1->isChecked()) {
+  if (borrowRadio_->isChecked()) {
     if (WouldOverflow(state_.Credits, amount)) {
       messages_.ShowInformation(kCreditsFull);
       return;
@@ -147,17 +147,17 @@ void TBorrowC::BitBtn1Click(int tag) {
   update();
 }
 
-void TBorrowC::BitBtn7Click() {
+void BorrowDialog::onHelpClicked() {
   messages_.ShowInformation(kHelpText);
 }
 
-void TBorrowC::paintEvent(QPaintEvent* event) {
+void BorrowDialog::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   QPainter painter(this);
-  FormPaint(painter);
+  PaintMeters(painter);
 }
 
-void TBorrowC::FormPaint(QPainter& painter) {
+void BorrowDialog::PaintMeters(QPainter& painter) {
   QFont bold = font();
   bold.setBold(true);
   painter.setFont(bold);

@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "DefaultPrinter.h"
-#include "TPrinterForm.h"
+#include "SponsorWindow.h"
 #include "WebLinks.h"
 
 namespace zorvani {
@@ -28,16 +28,16 @@ QString Site(const char* page) {
 }
 
 // A sponsor window for a given default printer, with the desktop's opener replaced by a recorder.
-class SponsorWindow : public testing::Test {
+class SponsorWindowTest : public testing::Test {
  protected:
   void Open(const QString& printer) {
-    form_ = std::make_unique<TPrinterForm>(nullptr, [printer] { return printer; });
+    form_ = std::make_unique<zorvani::SponsorWindow>(nullptr, [printer] { return printer; });
   }
   QLabel* Label(const char* name) const {
     return form_->findChild<QLabel*>(QString::fromLatin1(name));
   }
-  QFrame* Panel() const { return form_->findChild<QFrame*>(QStringLiteral("Panel1")); }
-  QTimer* Timer() const { return form_->findChild<QTimer*>(QStringLiteral("Timer1")); }
+  QFrame* Panel() const { return form_->findChild<QFrame*>(QStringLiteral("specialPanel")); }
+  QTimer* Timer() const { return form_->findChild<QTimer*>(QStringLiteral("blinkTimer")); }
   void Click(const char* label) { QTest::mouseClick(Label(label), Qt::LeftButton); }
 
   bool desktopWorks_ = true;
@@ -46,29 +46,29 @@ class SponsorWindow : public testing::Test {
     opened_.append(url.toString());
     return desktopWorks_;
   }};
-  std::unique_ptr<TPrinterForm> form_;
+  std::unique_ptr<zorvani::SponsorWindow> form_;
 };
 
-TEST_F(SponsorWindow, LaysOutTheAdvertisement) {
+TEST_F(SponsorWindowTest, LaysOutTheAdvertisement) {
   Open(QStringLiteral("EPSON Stylus COLOR 740"));
   EXPECT_EQ(form_->windowTitle(), QStringLiteral("Advertisement - Please Support our Sponsors"));
   EXPECT_EQ(form_->size(), QSize(605, 623));
   EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
   EXPECT_EQ(form_->palette().color(QPalette::Window), QColor(Qt::white));
 
-  EXPECT_EQ(Label("Image3")->geometry(), QRect(4, 8, 600, 75));
+  EXPECT_EQ(Label("banner")->geometry(), QRect(4, 8, 600, 75));
   EXPECT_EQ(Panel()->geometry(), QRect(56, 112, 481, 89));
   EXPECT_EQ(Panel()->palette().color(QPalette::Window), QColor(255, 255, 0));
-  EXPECT_EQ(Label("Image1")->geometry(), QRect(424, 240, 100, 100));
-  EXPECT_EQ(Label("Image2")->geometry(), QRect(424, 368, 100, 100));
+  EXPECT_EQ(Label("blackCartridge")->geometry(), QRect(424, 240, 100, 100));
+  EXPECT_EQ(Label("colourCartridge")->geometry(), QRect(424, 368, 100, 100));
 
-  QLabel* title = Label("Label19");
+  QLabel* title = Label("specialTitle");
   EXPECT_EQ(title->text(), QStringLiteral("Today's Inkjet Cartridge Special"));
   EXPECT_EQ(title->y(), 8);
   EXPECT_LE(std::abs(title->x() * 2 + title->width() - 481), 1);
   EXPECT_EQ(title->font().pixelSize(), 24);
 
-  QLabel* slogan = Label("Label22");
+  QLabel* slogan = Label("slogan");
   EXPECT_EQ(slogan->geometry(), QRect(56, 488, 497, 129));
   EXPECT_EQ(
       slogan->text(),
@@ -80,12 +80,12 @@ TEST_F(SponsorWindow, LaysOutTheAdvertisement) {
   EXPECT_LE(slogan->heightForWidth(497), 129);
 }
 
-TEST_F(SponsorWindow, BuiltInPicturesDecodeAtTheirSizes) {
-  const QImage banner = TPrinterForm::BannerPicture();
+TEST_F(SponsorWindowTest, BuiltInPicturesDecodeAtTheirSizes) {
+  const QImage banner = zorvani::SponsorWindow::BannerPicture();
   EXPECT_EQ(banner.size(), QSize(600, 75));
   EXPECT_LE(banner.colorCount(), 256);  // a palette picture, read by Qt's GIF reader
-  EXPECT_EQ(TPrinterForm::BlackCartridgePicture().size(), QSize(100, 100));
-  EXPECT_EQ(TPrinterForm::ColourCartridgePicture().size(), QSize(100, 100));
+  EXPECT_EQ(SponsorWindow::BlackCartridgePicture().size(), QSize(100, 100));
+  EXPECT_EQ(SponsorWindow::ColourCartridgePicture().size(), QSize(100, 100));
   // Not blank: the colour cartridge carries more colours than the black one.
   auto colours = [](const QImage& image) {
     QSet<QRgb> seen;
@@ -94,10 +94,10 @@ TEST_F(SponsorWindow, BuiltInPicturesDecodeAtTheirSizes) {
     return seen.size();
   };
   EXPECT_GT(colours(banner), 16);
-  EXPECT_GT(colours(TPrinterForm::ColourCartridgePicture()), 16);
+  EXPECT_GT(colours(SponsorWindow::ColourCartridgePicture()), 16);
 }
 
-TEST_F(SponsorWindow, MakerLinksAreRightAlignedWithTheirSavingsBeside) {
+TEST_F(SponsorWindowTest, MakerLinksAreRightAlignedWithTheirSavingsBeside) {
   Open(QStringLiteral("None"));
   struct Link {
     const char* name;
@@ -105,16 +105,16 @@ TEST_F(SponsorWindow, MakerLinksAreRightAlignedWithTheirSavingsBeside) {
     const char* saving;
   };
   const Link links[] = {
-      {"Label3", "Apple Printers", "Save 40-80%"},
-      {"Label4", "Brother Printers/Fax/Copiers", "Save 40-60%"},
-      {"Label5", "Canon Printers/Fax/Copiers", "Save 50-80%"},
-      {"Label7", "Epson Printers", "Save 50-80%"},
-      {"Label6", "HP Printers/Fax/Copiers", "Save 40-60%"},
-      {"Label8", "Lexmark Printers", "Save 40-60%"},
-      {"Label9", "IBM Printers", "Save 40-60%"},
-      {"Label23", "Panasonic Printers/Fax/Copiers", "Save 40-60%"},
-      {"Label10", "Xerox Printers/FAX/Copiers", "Save 40-60%"},
-      {"Label20", "Other Brands", "Save 40-60%"},
+      {"appleLink", "Apple Printers", "Save 40-80%"},
+      {"brotherLink", "Brother Printers/Fax/Copiers", "Save 40-60%"},
+      {"canonLink", "Canon Printers/Fax/Copiers", "Save 50-80%"},
+      {"epsonLink", "Epson Printers", "Save 50-80%"},
+      {"hpLink", "HP Printers/Fax/Copiers", "Save 40-60%"},
+      {"lexmarkLink", "Lexmark Printers", "Save 40-60%"},
+      {"ibmLink", "IBM Printers", "Save 40-60%"},
+      {"panasonicLink", "Panasonic Printers/Fax/Copiers", "Save 40-60%"},
+      {"xeroxLink", "Xerox Printers/FAX/Copiers", "Save 40-60%"},
+      {"otherBrandsLink", "Other Brands", "Save 40-60%"},
   };
   int row = 0;
   for (const Link& link : links) {
@@ -139,10 +139,10 @@ TEST_F(SponsorWindow, MakerLinksAreRightAlignedWithTheirSavingsBeside) {
   }
 }
 
-TEST_F(SponsorWindow, SpecialShowsThePrinterAndPriceCentredInThePanel) {
+TEST_F(SponsorWindowTest, SpecialShowsThePrinterAndPriceCentredInThePanel) {
   Open(QStringLiteral("EPSON Stylus COLOR 740"));
-  QLabel* name = Label("Label1");
-  QLabel* price = Label("Label2");
+  QLabel* name = Label("printerName");
+  QLabel* price = Label("specialPrice");
   EXPECT_TRUE(Panel()->isVisibleTo(form_.get()));
   EXPECT_EQ(name->text(), QStringLiteral("EPSON Stylus COLOR 740"));
   EXPECT_EQ(price->text(), QStringLiteral("$7.95"));
@@ -158,45 +158,45 @@ TEST_F(SponsorWindow, SpecialShowsThePrinterAndPriceCentredInThePanel) {
   EXPECT_TRUE(Timer()->isActive());
 }
 
-TEST_F(SponsorWindow, NoDefaultPrinterHidesTheSpecialAndTheRestWorks) {
+TEST_F(SponsorWindowTest, NoDefaultPrinterHidesTheSpecialAndTheRestWorks) {
   Open(QStringLiteral("None"));
   EXPECT_FALSE(Panel()->isVisibleTo(form_.get()));
   EXPECT_FALSE(Timer()->isActive());
-  Click("Label7");
+  Click("epsonLink");
   EXPECT_EQ(opened_, QStringList{Site("epson.html")});
 }
 
-TEST_F(SponsorWindow, EmptyPrinterNameShowsTheFirstRowsPrice) {
+TEST_F(SponsorWindowTest, EmptyPrinterNameShowsTheFirstRowsPrice) {
   Open(QString());
   EXPECT_TRUE(Panel()->isVisibleTo(form_.get()));
-  EXPECT_EQ(Label("Label1")->text(), QString());
-  EXPECT_EQ(Label("Label2")->text(), QStringLiteral("$7.95"));
+  EXPECT_EQ(Label("printerName")->text(), QString());
+  EXPECT_EQ(Label("specialPrice")->text(), QStringLiteral("$7.95"));
   EXPECT_EQ(form_->SpecialPage(), Site("epson_stylus_color_440.html"));
 }
 
-TEST_F(SponsorWindow, UnmatchedPrinterLinksToTheSponsorsIndex) {
+TEST_F(SponsorWindowTest, UnmatchedPrinterLinksToTheSponsorsIndex) {
   Open(QStringLiteral("Canon BJC-4000"));
-  EXPECT_EQ(Label("Label2")->text(), QStringLiteral("Save 40-80%"));
-  Click("Label1");
-  Click("Label2");
+  EXPECT_EQ(Label("specialPrice")->text(), QStringLiteral("Save 40-80%"));
+  Click("printerName");
+  Click("specialPrice");
   EXPECT_EQ(opened_, (QStringList{Site("index.html"), Site("index.html")}));
 }
 
-TEST_F(SponsorWindow, EveryLinkOpensItsPage) {
+TEST_F(SponsorWindowTest, EveryLinkOpensItsPage) {
   Open(QStringLiteral("HP Deskjet 600"));
   const char* links[][2] = {
-      {"Label1", "hp_deskjet_600.html"},
-      {"Label2", "hp_deskjet_600.html"},
-      {"Label3", "apple.html"},
-      {"Label4", "brother.html"},
-      {"Label5", "canon.html"},
-      {"Label7", "epson.html"},
-      {"Label6", "hp.html"},
-      {"Label8", "lexmark.html"},
-      {"Label9", "ibm.html"},
-      {"Label23", "panasonic.html"},
-      {"Label10", "xerox.html"},
-      {"Label20", "otherbrands.html"},
+      {"printerName", "hp_deskjet_600.html"},
+      {"specialPrice", "hp_deskjet_600.html"},
+      {"appleLink", "apple.html"},
+      {"brotherLink", "brother.html"},
+      {"canonLink", "canon.html"},
+      {"epsonLink", "epson.html"},
+      {"hpLink", "hp.html"},
+      {"lexmarkLink", "lexmark.html"},
+      {"ibmLink", "ibm.html"},
+      {"panasonicLink", "panasonic.html"},
+      {"xeroxLink", "xerox.html"},
+      {"otherBrandsLink", "otherbrands.html"},
   };
   for (const auto& link : links) {
     opened_.clear();
@@ -205,13 +205,13 @@ TEST_F(SponsorWindow, EveryLinkOpensItsPage) {
   }
   // Labels that are not links open nothing.
   opened_.clear();
-  Click("Label19");
-  Click("Label22");
-  Click("Image1");
+  Click("specialTitle");
+  Click("slogan");
+  Click("blackCartridge");
   EXPECT_TRUE(opened_.isEmpty());
 }
 
-TEST_F(SponsorWindow, BannerOpensThePageUnderTheClick) {
+TEST_F(SponsorWindowTest, BannerOpensThePageUnderTheClick) {
   Open(QStringLiteral("None"));
   struct Case {
     int x, y;
@@ -235,19 +235,19 @@ TEST_F(SponsorWindow, BannerOpensThePageUnderTheClick) {
   };
   for (const Case& c : cases) {
     opened_.clear();
-    QTest::mousePress(Label("Image3"), Qt::LeftButton, {}, QPoint(c.x, c.y));
-    QTest::mouseRelease(Label("Image3"), Qt::LeftButton, {}, QPoint(c.x, c.y));
+    QTest::mousePress(Label("banner"), Qt::LeftButton, {}, QPoint(c.x, c.y));
+    QTest::mouseRelease(Label("banner"), Qt::LeftButton, {}, QPoint(c.x, c.y));
     EXPECT_EQ(opened_, QStringList{Site(c.page)}) << c.x << "," << c.y;
   }
 }
 
-TEST_F(SponsorWindow, FailedOpeningIsNotReported) {
+TEST_F(SponsorWindowTest, FailedOpeningIsNotReported) {
   desktopWorks_ = false;
   Open(QStringLiteral("Epson"));
   form_->show();
-  Click("Label1");
-  Click("Label20");
-  QTest::mousePress(Label("Image3"), Qt::LeftButton, {}, QPoint(300, 40));
+  Click("printerName");
+  Click("otherBrandsLink");
+  QTest::mousePress(Label("banner"), Qt::LeftButton, {}, QPoint(300, 40));
   QApplication::processEvents();
   EXPECT_EQ(opened_.size(), 3);
   for (QWidget* window : QApplication::topLevelWidgets())
@@ -255,9 +255,9 @@ TEST_F(SponsorWindow, FailedOpeningIsNotReported) {
   EXPECT_TRUE(form_->isVisible());
 }
 
-TEST_F(SponsorWindow, PriceBlinksEveryQuarterSecond) {
+TEST_F(SponsorWindowTest, PriceBlinksEveryQuarterSecond) {
   Open(QStringLiteral("Epson"));
-  QLabel* price = Label("Label2");
+  QLabel* price = Label("specialPrice");
   EXPECT_EQ(Timer()->interval(), 250);
   const QColor red(255, 0, 0), yellow(255, 255, 0);
   EXPECT_EQ(price->palette().color(QPalette::WindowText), red);
@@ -277,10 +277,10 @@ TEST(SponsorMenuTest, InkfernEntryShowsTheWindowModallyAndDestroysIt) {
     wasModal = shown != nullptr && shown->isModal();
     if (shown) shown->close();
   });
-  Inkfern1Click(&parent, [] { return QStringLiteral("None"); });
+  ShowSponsorWindow(&parent, [] { return QStringLiteral("None"); });
   EXPECT_TRUE(wasModal);
   EXPECT_TRUE(shown.isNull());  // destroyed when closed
-  EXPECT_TRUE(parent.findChildren<TPrinterForm*>().isEmpty());
+  EXPECT_TRUE(parent.findChildren<SponsorWindow*>().isEmpty());
   EXPECT_EQ(QString::fromUtf16(kInkfernCaption), QStringLiteral("Inkf&ern"));
 }
 

@@ -13,6 +13,7 @@
 #include <set>
 #include <vector>
 
+#include "ChartTheme.h"
 #include "GameState.h"
 #include "ImageFiles.h"
 #include "Layout.h"
@@ -104,23 +105,20 @@ QString Ordinal(int n) {
 
 // ---- Drawing helpers -------------------------------------------------------------------------
 
-const QColor kGoldLight(0xff, 0xf1, 0xa8), kGold(0xf0, 0xc0, 0x30), kGoldDeep(0xa8, 0x70, 0x00);
-const QColor kLacquer(0xa8, 0x10, 0x1a), kLacquerDeep(0x3c, 0x02, 0x06);
+const QColor kGold = QColor::fromRgb(kChartTheme.trimText);
 
 QLinearGradient GoldGradient(const QRectF& box) {
   QLinearGradient gold(box.topLeft(), box.bottomLeft());
-  gold.setColorAt(0, QColor(0xff, 0xfb, 0xd8));
-  gold.setColorAt(0.35, QColor(0xff, 0xd8, 0x48));
-  gold.setColorAt(0.55, QColor(0xc8, 0x8c, 0x06));
-  gold.setColorAt(0.6, QColor(0xe8, 0xb0, 0x24));
-  gold.setColorAt(1, QColor(0xff, 0xe6, 0x7a));
+  const double stops[5] = {0, 0.35, 0.55, 0.6, 1};
+  for (size_t i = 0; i < 5; ++i) gold.setColorAt(stops[i], QColor::fromRgb(kChartTheme.trim[i]));
   return gold;
 }
 
 // Text in gold with a dark outline, fitted into `box`.
 void GoldText(QPainter& painter, const QString& text, const QRectF& box, double pixelSize) {
   const QPainterPath path = art::FittedText(text, box, pixelSize);
-  painter.setPen(QPen(QColor(0x1a, 0x07, 0x00), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setPen(
+      QPen(QColor::fromRgb(kChartTheme.outline), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(path);
   painter.setPen(Qt::NoPen);
@@ -153,7 +151,7 @@ void Text(QPainter& painter, const QString& text, double x, double centreY, doub
 void DrawTile(QPainter& painter, const QRectF& tile, std::optional<SymbolId> symbol) {
   painter.save();
   const bool black = symbol && art::SymbolOnBlack(static_cast<int>(*symbol));
-  painter.setPen(QPen(QColor(0x8a, 0x6a, 0x20), 1.0));
+  painter.setPen(QPen(QColor::fromRgb(kChartTheme.tileBorder), 1.0));
   if (!symbol) {
     painter.setBrush(QColor(0x24, 0x20, 0x22));
     painter.drawRoundedRect(tile, 3, 3);
@@ -190,9 +188,9 @@ void DrawPanel(QPainter& painter, const QRectF& panel, const QString& heading) {
 
   const QRectF plaque(panel.left() + 10, panel.top() + 7, panel.width() - 20, 26);
   QLinearGradient lacquer(plaque.topLeft(), plaque.bottomLeft());
-  lacquer.setColorAt(0, QColor(0xe0, 0x30, 0x34));
-  lacquer.setColorAt(0.5, kLacquer);
-  lacquer.setColorAt(1, QColor(0x5a, 0x04, 0x0a));
+  lacquer.setColorAt(0, QColor::fromRgb(kChartTheme.plaque[0]));
+  lacquer.setColorAt(0.5, QColor::fromRgb(kChartTheme.plaque[1]));
+  lacquer.setColorAt(1, QColor::fromRgb(kChartTheme.plaque[2]));
   painter.setPen(QPen(QBrush(GoldGradient(plaque)), 1.6));
   painter.setBrush(lacquer);
   painter.drawRoundedRect(plaque, 5, 5);
@@ -206,7 +204,7 @@ void SectionCaption(QPainter& painter, const QString& caption, double left, doub
   const QPainterPath text =
       art::FittedText(caption, QRectF(left, centreY - 7, right - left, 14), 12);
   const QRectF ink = text.boundingRect();
-  painter.setPen(QPen(QColor(0x9a, 0x70, 0x10), 1));
+  painter.setPen(QPen(QColor::fromRgb(kChartTheme.trimRule), 1));
   painter.drawLine(QPointF(left, centreY), QPointF(ink.left() - 6, centreY));
   painter.drawLine(QPointF(ink.right() + 6, centreY), QPointF(right, centreY));
   painter.setPen(Qt::NoPen);
@@ -220,33 +218,35 @@ void DrawBackground(QImage& chart) {
   QPainter painter(&chart);
   art::Smooth(painter);
   QRadialGradient lacquer(QPointF(kWidth * 0.45, kHeight * 0.3), kWidth * 0.9);
-  lacquer.setColorAt(0, QColor(0xc4, 0x1a, 0x24));
-  lacquer.setColorAt(0.55, QColor(0x86, 0x08, 0x10));
-  lacquer.setColorAt(1, kLacquerDeep);
+  lacquer.setColorAt(0, QColor::fromRgb(kChartTheme.body[0]));
+  lacquer.setColorAt(0.55, QColor::fromRgb(kChartTheme.body[1]));
+  lacquer.setColorAt(1, QColor::fromRgb(kChartTheme.body[2]));
   painter.fillRect(chart.rect(), lacquer);
   // Gold trim round the edge.
   const QRectF trim(3, 3, kWidth - 6, kHeight - 6);
   painter.setPen(QPen(QBrush(GoldGradient(trim)), 5));
   painter.setBrush(Qt::NoBrush);
   painter.drawRoundedRect(trim, 10, 10);
-  painter.setPen(QPen(QColor(0x30, 0x04, 0x06), 1.2));
+  painter.setPen(QPen(QColor::fromRgb(kChartTheme.trimShadow), 1.2));
   painter.drawRoundedRect(trim.adjusted(3.5, 3.5, -3.5, -3.5), 7, 7);
 }
 
 void DrawTitle(QImage& chart) {
   QImage glowLayer = art::NewLayer(kWidth, kHeight);
   QPainterPath title =
-      art::FittedText(QStringLiteral("Zorvani Slots Payoffs"), QRectF(40, 13, kWidth - 80, 32), 40);
+      art::FittedText(QString::fromLatin1(kChartTheme.title), QRectF(40, 13, kWidth - 80, 32), 40);
   {
     QPainter glow(&glowLayer);
     art::Smooth(glow);
-    glow.setPen(QPen(QColor(0xff, 0x90, 0x18, 140), 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    glow.setPen(
+        QPen(QColor::fromRgba(kChartTheme.glow), 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     glow.drawPath(title);
   }
   art::AddGlow(chart, glowLayer, 5);
   QPainter painter(&chart);
   art::Smooth(painter);
-  painter.setPen(QPen(QColor(0x1a, 0x07, 0x00), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setPen(
+      QPen(QColor::fromRgb(kChartTheme.outline), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(title);
   painter.setPen(Qt::NoPen);

@@ -353,7 +353,8 @@ class Arranger:
         parts = {}
         for channel, name, program, volume, pan, reverb, chorus in setup:
             track = Track(name)
-            track.program(0, channel, program)
+            # A tune may re-voice a part: {channel: General MIDI program}.
+            track.program(0, channel, self.tune.get("programs", {}).get(channel, program))
             track.control(0, channel, 7, volume * self.tune.get("level", 100) // 100)
             track.control(0, channel, 10, pan)
             track.control(0, channel, 91, reverb)

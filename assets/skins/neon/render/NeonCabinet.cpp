@@ -1,0 +1,376 @@
+// The neon cabinet front: a brick wall at night behind black steel and smoked glass, with neon
+// tubes for the frames, the title, the payline numbers and the signs on the side panels. Tubes
+// throw their light on the wall (a blurred, added layer) and a soft shadow behind them.
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <QRandomGenerator>
+#include <array>
+#include <cmath>
+
+#include "Effects.h"
+#include "Layout.h"
+#include "NeonPictures.h"
+#include "Painting.h"
+
+namespace neon {
+namespace {
+
+using art::kCabinetHeight, art::kCabinetWidth, art::Mix, art::Scaled;
+
+const QColor kPink(0xff, 0x3f, 0xbf), kCyan(0x16, 0xd8, 0xf0), kViolet(0x9d, 0x4d, 0xff),
+    kLime(0x5c, 0xf2, 0x2a), kAmber(0xff, 0xb0, 0x20);
+
+// The three layers a tube is drawn into.
+struct Layers {
+  QPainter& body;
+  QPainter& glow;
+  QPainter& shadow;
+};
+
+void Tube(Layers& layers, const QPainterPath& path, const QColor& colour, double width) {
+  const QPen round(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  QPen pen = round;
+  pen.setColor(QColor(0, 0, 0, 170));
+  pen.setWidthF(width + 1.5);
+  layers.shadow.setPen(pen);
+  layers.shadow.setBrush(Qt::NoBrush);
+  layers.shadow.drawPath(path.translated(2.5, 3.5));
+  pen.setColor(colour);
+  pen.setWidthF(width * 3.2);
+  layers.glow.setPen(pen);
+  layers.glow.setBrush(Qt::NoBrush);
+  layers.glow.drawPath(path);
+  layers.body.setBrush(Qt::NoBrush);
+  for (const auto& [w, c] : {std::pair{width, Mix(colour, Qt::white, 0.15)},
+                             std::pair{width * 0.45, Mix(colour, Qt::white, 0.8)}}) {
+    pen.setColor(c);
+    pen.setWidthF(w);
+    layers.body.setPen(pen);
+    layers.body.drawPath(path);
+  }
+}
+
+QPainterPath Rounded(const QRectF& box, double radius) {
+  QPainterPath path;
+  path.addRoundedRect(box, radius, radius);
+  return path;
+}
+
+// ---- Wall and steel -------------------------------------------------------------------------
+
+void DrawBrickWall(QPainter& painter) {
+  QLinearGradient night(0, 0, 0, kCabinetHeight);
+  night.setColorAt(0, QColor(0x17, 0x0c, 0x2c));
+  night.setColorAt(1, QColor(0x0c, 0x06, 0x18));
+  painter.fillRect(QRect(0, 0, kCabinetWidth, kCabinetHeight), night);
+  QRandomGenerator random(7);
+  constexpr double kCourse = 15, kBrick = 42;
+  painter.setPen(Qt::NoPen);
+  for (int row = 0; row * kCourse < kCabinetHeight; ++row) {
+    const double offset = row % 2 ? -kBrick / 2 : 0;
+    for (double x = offset; x < kCabinetWidth; x += kBrick) {
+      const int tone = static_cast<int>(random.bounded(18));
+      QLinearGradient face(0, row * kCourse, 0, (row + 1) * kCourse);
+      face.setColorAt(0, QColor(0x3c + tone, 0x1a + tone / 2, 0x3a + tone));
+      face.setColorAt(1, QColor(0x26 + tone, 0x10 + tone / 3, 0x28 + tone));
+      painter.setBrush(face);
+      painter.drawRoundedRect(QRectF(x + 1.2, row * kCourse + 1.2, kBrick - 2.4, kCourse - 2.4),
+                              1.5, 1.5);
+    }
+  }
+  // Dark corners, as if lit only by the signs.
+  QRadialGradient vignette(400, 300, 520);
+  vignette.setColorAt(0.5, QColor(0, 0, 0, 0));
+  vignette.setColorAt(1, QColor(0, 0, 0, 170));
+  painter.setBrush(vignette);
+  painter.drawRect(0, 0, kCabinetWidth, kCabinetHeight);
+}
+
+// A panel of black steel with a bevelled edge, optionally filled with smoked glass.
+void Steel(QPainter& painter, const QRectF& box, double radius, bool glass = true) {
+  QLinearGradient edge(box.topLeft(), box.bottomLeft());
+  edge.setColorAt(0, QColor(0x8c, 0x88, 0xa4));
+  edge.setColorAt(0.08, QColor(0x2e, 0x2a, 0x3c));
+  edge.setColorAt(0.92, QColor(0x16, 0x14, 0x20));
+  edge.setColorAt(1, QColor(0x5a, 0x56, 0x70));
+  painter.setPen(QPen(QColor(0, 0, 0), 1.2));
+  painter.setBrush(edge);
+  painter.drawRoundedRect(box, radius, radius);
+  if (!glass) return;
+  QLinearGradient smoke(box.topLeft(), box.bottomLeft());
+  smoke.setColorAt(0, QColor(0x14, 0x10, 0x22));
+  smoke.setColorAt(1, QColor(0x05, 0x04, 0x0a));
+  painter.setBrush(smoke);
+  painter.setPen(QPen(QColor(0, 0, 0), 1));
+  painter.drawRoundedRect(box.adjusted(5, 5, -5, -5), radius * 0.6, radius * 0.6);
+}
+
+void DrawRivets(QPainter& painter, const QRectF& box) {
+  for (double x : {box.left() + 9, box.right() - 9}) {
+    for (double y : {box.top() + 9, box.bottom() - 9}) {
+      QRadialGradient head(QPointF(x - 0.8, y - 0.8), 2.6);
+      head.setColorAt(0, QColor(0xe0, 0xdc, 0xf0));
+      head.setColorAt(1, QColor(0x30, 0x2c, 0x40));
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(head);
+      painter.drawEllipse(QPointF(x, y), 2.4, 2.4);
+    }
+  }
+}
+
+// ---- Signs ----------------------------------------------------------------------------------
+
+void DrawTitle(Layers& layers) {
+  QPainterPath small = art::FittedText(QStringLiteral("ZORVANI"), QRectF(340, 102, 120, 12), 30);
+  Tube(layers, small, kCyan, 1.5);
+  QPainterPath title;
+  QFont face = art::Lettering(60, true);
+  face.setItalic(true);
+  title.addText(0, 0, face, QStringLiteral("Neon Nights"));
+  const QRectF ink = title.boundingRect(), box(182, 123, 436, 46);
+  QTransform fit;
+  fit.translate(box.center().x(), box.center().y());
+  fit.scale(box.width() / ink.width(), box.height() / ink.height());
+  fit.translate(-ink.center().x(), -ink.center().y());
+  Tube(layers, fit.map(title), kPink, 2.6);
+  // Stars either side.
+  for (const QPointF centre : {QPointF(166, 132), QPointF(634, 132)}) {
+    QPolygonF star;
+    for (int k = 0; k < 10; ++k) {
+      const double a = -M_PI / 2 + k * M_PI / 5, r = k % 2 ? 5.0 : 12.0;
+      star << centre + QPointF(std::cos(a) * r, std::sin(a) * r);
+    }
+    QPainterPath path;
+    path.addPolygon(star);
+    path.closeSubpath();
+    Tube(layers, path, kAmber, 2.0);
+  }
+}
+
+void DrawCocktail(Layers& layers, QPointF at) {
+  QPainterPath glass;
+  glass.moveTo(at + QPointF(-38, -40));
+  glass.lineTo(at + QPointF(38, -40));
+  glass.lineTo(at + QPointF(0, 4));
+  glass.closeSubpath();
+  glass.moveTo(at + QPointF(0, 4));
+  glass.lineTo(at + QPointF(0, 38));
+  glass.moveTo(at + QPointF(-20, 40));
+  glass.lineTo(at + QPointF(20, 40));
+  Tube(layers, glass, kCyan, 2.6);
+  QPainterPath drink;
+  drink.moveTo(at + QPointF(-28, -29));
+  drink.lineTo(at + QPointF(28, -29));
+  Tube(layers, drink, kViolet, 2.0);
+  QPainterPath olive;
+  olive.addEllipse(at + QPointF(10, -36), 6, 6);
+  olive.moveTo(at + QPointF(-4, -56));
+  olive.lineTo(at + QPointF(22, -22));
+  Tube(layers, olive, kLime, 2.0);
+}
+
+void DrawSideSigns(Layers& layers) {
+  DrawCocktail(layers, {118, 268});
+  const QPainterPath seven = art::FittedText(QStringLiteral("7"), QRectF(70, 338, 96, 74), 90);
+  Tube(layers, seven, kPink, 2.6);
+  const QPainterPath lucky =
+      art::FittedText(QStringLiteral("LUCKY"), QRectF(48, 440, 140, 32), 40, false);
+  Tube(layers, lucky, kAmber, 2.0);
+  QPainterPath underline;
+  underline.moveTo(56, 484);
+  underline.lineTo(180, 484);
+  Tube(layers, underline, kAmber, 2.0);
+  const char* letters = "SLOTS";
+  for (int k = 0; k < 5; ++k) {
+    const QPainterPath letter = art::FittedText(QString(QChar::fromLatin1(letters[k])),
+                                                QRectF(712, 214 + 60 * k, 44, 44), 56, false);
+    Tube(layers, letter, k % 2 ? kViolet : kCyan, 2.4);
+  }
+  const QPainterPath open = art::FittedText(QStringLiteral("OPEN"), QRectF(684, 30, 92, 22), 30);
+  Tube(layers, open, kLime, 1.8);
+  const QPainterPath hours =
+      art::FittedText(QStringLiteral("ALL NIGHT"), QRectF(680, 57, 100, 14), 20, false);
+  Tube(layers, hours, kPink, 1.2);
+}
+
+// ---- Reel window and paylines ---------------------------------------------------------------
+
+struct PaylineLamp {
+  int line;
+  double x, y;
+};
+constexpr double kLeftBand = 245.5, kRightBand = 536.5, kTopBand = 211, kBottomBand = 503;
+constexpr double kRow[3] = {272, 357, 442}, kColumn[3] = {306, 391, 476};
+constexpr std::array<PaylineLamp, 16> kPaylineLamps = {{
+    {1, kLeftBand, kRow[1]},
+    {1, kRightBand, kRow[1]},
+    {2, kLeftBand, kRow[0]},
+    {2, kRightBand, kRow[0]},
+    {3, kLeftBand, kRow[2]},
+    {3, kRightBand, kRow[2]},
+    {4, kColumn[0], kTopBand},
+    {4, kColumn[0], kBottomBand},
+    {5, kColumn[1], kTopBand},
+    {5, kColumn[1], kBottomBand},
+    {6, kColumn[2], kTopBand},
+    {6, kColumn[2], kBottomBand},
+    {7, kLeftBand, kTopBand},
+    {7, kRightBand, kBottomBand},
+    {8, kLeftBand, kBottomBand},
+    {8, kRightBand, kTopBand},
+}};
+
+QColor LineColour(int line) {
+  static const std::array<QColor, 8> kColours = {
+      QColor(0xff, 0x34, 0x2c), QColor(0xff, 0xd8, 0x1c), QColor(0x34, 0xe0, 0x44),
+      QColor(0x2c, 0x8c, 0xff), QColor(0xff, 0x8c, 0x10), QColor(0xc8, 0x48, 0xff),
+      QColor(0x18, 0xe8, 0xe8), QColor(0xff, 0x5c, 0xb4)};
+  return kColours[static_cast<size_t>(line - 1)];
+}
+
+void DrawPaylineLamps(Layers& layers) {
+  for (const PaylineLamp& lamp : kPaylineLamps) {
+    const QColor colour = LineColour(lamp.line);
+    layers.body.setPen(Qt::NoPen);
+    layers.body.setBrush(QColor(0x05, 0x03, 0x0a));
+    layers.body.drawEllipse(QPointF(lamp.x, lamp.y), 10.5, 10.5);
+    QPainterPath ring;
+    ring.addEllipse(QPointF(lamp.x, lamp.y), 9.5, 9.5);
+    Tube(layers, ring, colour, 1.6);
+    const QPainterPath number =
+        art::FittedText(QString::number(lamp.line), QRectF(lamp.x - 5, lamp.y - 6, 10, 12), 16);
+    layers.body.setPen(Qt::NoPen);
+    layers.body.setBrush(Mix(colour, Qt::white, 0.7));
+    layers.body.drawPath(number);
+    layers.glow.setPen(Qt::NoPen);
+    layers.glow.setBrush(colour);
+    layers.glow.drawPath(number);
+  }
+}
+
+void DrawReelWindow(QPainter& painter, Layers& layers) {
+  Steel(painter, {221, 189, 340, 336}, 15);
+  painter.setPen(QPen(QColor(0x30, 0x2c, 0x40), 2));
+  painter.setBrush(QColor(0x02, 0x01, 0x05));
+  painter.drawRoundedRect(QRectF(263, 226, 256, 262), 5, 5);
+  Tube(layers, Rounded({227.5, 195.5, 327, 323}, 10), kViolet, 2.4);
+  Tube(layers, Rounded({259, 222, 264, 270}, 7), kCyan, 1.8);
+  DrawPaylineLamps(layers);
+}
+
+// ---- Controls -------------------------------------------------------------------------------
+
+void DrawControls(QPainter& painter, Layers& layers) {
+  Steel(painter, {567, 185, 110, 358}, 14);
+  Tube(layers, Rounded({573, 191, 98, 346}, 9), kPink, 2.0);
+  // The coin slot plate: brushed steel, the black slot window for "Insert" at its top.
+  QLinearGradient plate(587, 193, 587, 243);
+  plate.setColorAt(0, QColor(0xf2, 0xf0, 0xfa));
+  plate.setColorAt(0.5, QColor(0xb8, 0xb4, 0xc8));
+  plate.setColorAt(1, QColor(0xe4, 0xe2, 0xee));
+  painter.setPen(QPen(QColor(0x1c, 0x1a, 0x24), 1));
+  painter.setBrush(plate);
+  painter.drawRoundedRect(QRectF(587.5, 193.5, 69, 49), 6, 6);
+  painter.setBrush(QColor(4, 4, 6));
+  painter.setPen(QPen(QColor(0x2a, 0x2a, 0x30), 1));
+  painter.drawRoundedRect(QRectF(594, 198.5, 56, 17.5), 4, 4);
+  // The button wells.
+  for (const QRectF well : {QRectF(581, 281, 78, 60), QRectF(580, 343, 78, 60),
+                            QRectF(580, 407, 78, 60), QRectF(580, 472, 78, 60)}) {
+    painter.setPen(QPen(QColor(0x50, 0x4c, 0x64), 1.5));
+    painter.setBrush(QColor::fromRgb(kWellColour));
+    painter.drawRoundedRect(well.adjusted(-1.5, -1.5, 1.5, 1.5), 7, 7);
+  }
+}
+
+void DrawSkyline(QPainter& painter, Layers& layers) {
+  Steel(painter, {22, 549, 756, 40}, 12);
+  painter.save();
+  painter.setClipPath(Rounded({27, 554, 746, 30}, 7));
+  QRandomGenerator random(11);
+  for (double x = 27; x < 773;) {
+    const double width = 14 + random.bounded(26), height = 8 + random.bounded(20);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x02, 0x01, 0x06));
+    painter.drawRect(QRectF(x, 584 - height, width - 2, height));
+    for (double wy = 584 - height + 3; wy < 582; wy += 4.5) {
+      for (double wx = x + 2; wx < x + width - 4; wx += 4) {
+        if (random.bounded(3) != 0) continue;
+        painter.setBrush(random.bounded(2) ? QColor(0xff, 0xd8, 0x70) : QColor(0x80, 0xe0, 0xff));
+        painter.drawRect(QRectF(wx, wy, 1.6, 1.8));
+      }
+    }
+    x += width;
+  }
+  painter.restore();
+  QPainterPath line;
+  line.moveTo(36, 556.5);
+  line.lineTo(764, 556.5);
+  Tube(layers, line, kPink, 1.6);
+}
+
+void RestoreGameAreas(QImage& cabinet) {
+  QPainter painter(&cabinet);
+  art::Smooth(painter);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(3, 3, 3));
+  painter.drawRoundedRect(QRectF(art::kStatusGlass), 3, 3);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column)
+      painter.fillRect(art::ReelBox(column, row), Qt::white);
+}
+
+}  // namespace
+
+QImage Background() {
+  QImage cabinet(kCabinetWidth, kCabinetHeight, QImage::Format_ARGB32_Premultiplied);
+  QImage shadows = art::NewLayer(kCabinetWidth, kCabinetHeight);
+  QImage light = art::NewLayer(kCabinetWidth, kCabinetHeight);
+  QImage tubes = art::NewLayer(kCabinetWidth, kCabinetHeight);
+  {
+    QPainter wall(&cabinet), shadow(&shadows), glow(&light), body(&tubes);
+    for (QPainter* p : {&wall, &shadow, &glow, &body}) art::Smooth(*p);
+    Layers layers{body, glow, shadow};
+    DrawBrickWall(wall);
+    QLinearGradient frame(0, 0, 0, kCabinetHeight);
+    frame.setColorAt(0, QColor(0x9a, 0x96, 0xb0));
+    frame.setColorAt(0.5, QColor(0x2a, 0x26, 0x3a));
+    frame.setColorAt(1, QColor(0x6a, 0x66, 0x80));
+    wall.setPen(QPen(QBrush(frame), 7));
+    wall.setBrush(Qt::NoBrush);
+    wall.drawRoundedRect(QRectF(4.5, 4.5, 791, 591), 16, 16);
+    Steel(wall, {221, 11, 428, 74}, 11);  // the status panel's frame
+    Tube(layers, Rounded({225, 15, 420, 66}, 7), kCyan, 2.0);
+    Steel(wall, {664, 14, 118, 68}, 14);
+    Steel(wall, {14, 8, 132, 80}, 14);  // behind the emblem
+    Steel(wall, {139, 89, 522, 94}, 18);
+    Tube(layers, Rounded({147, 97, 506, 78}, 12), kViolet, 2.2);
+    DrawTitle(layers);
+    Steel(wall, {22, 190, 192, 334}, 14);
+    Steel(wall, {688, 190, 92, 334}, 14);
+    DrawRivets(wall, {22, 190, 192, 334});
+    DrawSideSigns(layers);
+    DrawReelWindow(wall, layers);
+    DrawControls(wall, layers);
+    DrawSkyline(wall, layers);
+  }
+  art::AddShadow(cabinet, shadows, 2.5);
+  QImage halo = light;
+  {
+    QPainter dim(&halo);
+    dim.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    dim.fillRect(halo.rect(), QColor(0, 0, 0, 140));
+  }
+  art::AddGlow(cabinet, light, 3.0);
+  art::AddGlow(cabinet, halo, 12.0);
+  {
+    QPainter painter(&cabinet);
+    painter.drawImage(0, 0, tubes);
+  }
+  RestoreGameAreas(cabinet);
+  return cabinet.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace neon

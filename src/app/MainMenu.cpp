@@ -8,6 +8,7 @@
 #include "HelpViewer.h"
 #include "MainWindow.h"
 #include "PayoffChartWindow.h"
+#include "SkinArtwork.h"
 #include "SponsorWindow.h"
 #include "WebLinks.h"
 
@@ -43,6 +44,8 @@ void MainWindow::BuildMenus() {
     option->setCheckable(true);
     option->setChecked(true);
   }
+  options->addSeparator();
+  BuildSkinMenu(options);
 
   borrowAction_ = bar->addAction(QStringLiteral("&Borrow"), this, [this] {
     BorrowDialog dialog(state_, messages_, painter_->Digits(), ShowHelpTopic(), this);
@@ -50,7 +53,8 @@ void MainWindow::BuildMenus() {
     painter_->PaintCabinet();
   });
   bar->addAction(QStringLiteral("&Payoffs"), this, [this] {
-    PayoffChartWindow chart(identity_.ProgramDir, messages_, ShowHelpTopic(), this);
+    PayoffChartWindow chart(ChartFolder(identity_.ProgramDir, QString::fromStdString(skin_.Dir)),
+                            messages_, ShowHelpTopic(), this);
     chart.exec();
   });
   bar->addAction(QString::fromUtf16(kInkfernCaption), this, [this] { ShowSponsorWindow(this); });
@@ -77,6 +81,7 @@ void MainWindow::RefreshMenus() {
   for (QAction* gameChanging : {newGameAction_, openGameAction_, saveGameAction_, borrowAction_}) {
     gameChanging->setEnabled(idle);
   }
+  skinMenu_->menuAction()->setEnabled(idle);
 }
 
 void MainWindow::openGamesPage() {

@@ -13,7 +13,7 @@
 #include "LineFlash.h"
 #include "ProgramPaths.h"
 #include "SavedGames.h"
-#include "SkinSettings.h"
+#include "SkinArtwork.h"
 
 namespace zorvani {
 
@@ -53,15 +53,9 @@ void MainWindow::SetUpGame() {
   savedGames_ = std::make_unique<IniFile>(SavedGamesFileName(paths.ProgramName));
   // 3-4. Controls stay locked (Spinning) until the start-up tick; the identity defaults.
   state_.Spinning = true;
-  // 5. A skin configuration beside the program may rename the game and its files.
-  SkinSettings skin{identity_.SkinPrefix.toStdString(), identity_.GameTitle.toStdString()};
-  if (ReadSkinSettings(paths.ProgramDir, skin)) {
-    identity_.SkinPrefix = QString::fromStdString(skin.SkinPrefix);
-    identity_.GameTitle = QString::fromStdString(skin.GameTitle);
-  }
-  // 6. Captions and the help file.
-  setWindowTitle(identity_.GameTitle);
-  manualAction_->setText(QStringLiteral("&") + identity_.GameTitle + QStringLiteral(" Manual"));
+  // 5-6. The chosen skin and a skin configuration beside the program may rename the game and
+  // its files; the captions follow.
+  ChooseStartupSkin();
   // The manual is a web page beside the program, shown in the game's own help window.
   identity_.HelpFile = identity_.ProgramDir + identity_.ProgramName + QStringLiteral(".html");
   SetHelpTopic(this, kTopicMainWindow);
@@ -75,9 +69,8 @@ void MainWindow::SetUpGame() {
   identity_.CabinetWidth = std::min(identity_.ScreenWidth, identity_.ScreenHeight * 4 / 3);
   // 8-9. Artwork, scaled once for this screen.
   assets_ = std::make_unique<SkinAssets>();
-  assets_->LoadSkinPictures(identity_.ProgramDir, identity_.SkinPrefix, messages_);
-  assets_->PrepareReelArtwork(identity_.CabinetWidth, identity_.ProgramDir, identity_.SkinPrefix,
-                              messages_);
+  LoadSkinArtwork(*assets_, identity_.ProgramDir, QString::fromStdString(skin_.Dir),
+                  identity_.SkinPrefix, identity_.CabinetWidth, messages_);
   painter_ = std::make_unique<CabinetPainter>(
       *assets_, state_,
       CabinetPainter::Hooks{[this](const QRect& rect) { view_->UpdateCabinetRect(rect); },
@@ -90,6 +83,7 @@ void MainWindow::SetUpGame() {
       [this](std::function<void()> work) {
         QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
       });
+  audio_->SetSkinFiles(skin_.Dir, identity_.SkinPrefix.toStdString());
   audio_->SetBeforeWaiting([this] { view_->repaint(); });
   machine_ = std::make_unique<SlotMachine>(
       state_, EnginePorts{*painter_, *audio_, pump_, messages_}, random);

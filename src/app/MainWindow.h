@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QMenu>
 #include <QTimer>
 #include <memory>
 
@@ -14,6 +15,7 @@
 #include "QtEventPump.h"
 #include "QtMessages.h"
 #include "SkinAssets.h"
+#include "SkinCatalog.h"
 #include "SlotMachine.h"
 
 namespace zorvani {
@@ -43,6 +45,13 @@ class MainWindow : public QMainWindow {
   const CabinetPainter& Painter() const { return *painter_; }
   const ProgramIdentity& Identity() const { return identity_; }
 
+  // Changes to the skin whose folder is called `name` (empty: the built-in skin) at once:
+  // pictures, title, sounds, music and payoff chart, and remembers it for the next start.
+  // Refused (false) while a spin is in progress.
+  bool ApplySkin(const std::string& name);
+  const SkinEntry& CurrentSkin() const { return skin_; }
+  QMenu* SkinMenu() const { return skinMenu_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -59,6 +68,13 @@ class MainWindow : public QMainWindow {
   void CloseIfPending();
   HelpRequest ShowHelpTopic();
   void openGamesPage();
+  // Skins (SkinMenu.cpp).
+  void BuildSkinMenu(QMenu* options);
+  void ListSkins();
+  void MarkCurrentSkin();
+  void openPlayerSkinFolder();
+  void ChooseStartupSkin();
+  void ApplySkinIdentity();
 
   GameState state_;
   ProgramIdentity identity_;
@@ -80,6 +96,8 @@ class MainWindow : public QMainWindow {
   QAction* musicAction_ = nullptr;
   QAction* manualAction_ = nullptr;  // the manual, captioned with the game's title
   HelpViewer* help_ = nullptr;
+  SkinEntry skin_;
+  QMenu* skinMenu_ = nullptr;
   bool closePending_ = false;
   int slotDialogMode_ = 0;
 };

@@ -9,6 +9,7 @@
 
 #include "MainWindow.h"
 #include "QuitOnSignal.h"
+#include "SkinExport.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ class FirstPaintReporter : public QObject {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Runs without a window (or a display).
+  if (const std::optional<int> exported = zorvani::RunSkinExport(argc, argv)) return *exported;
   QApplication application(argc, argv);
   // The application's title. Not set as the display name, which Qt would append to the window
   // caption: the caption is the game's title alone.

@@ -37,7 +37,23 @@ GameAudio::GameAudio(std::string programDir, std::string skinPrefix, Messages& m
 GameAudio::~GameAudio() = default;
 
 std::string GameAudio::FileBeside(const std::string& suffix) const {
-  return FindBesideProgram(programDir_, skinPrefix_ + suffix);
+  const std::string beside = FindBesideProgram(programDir_, skinPrefix_ + suffix);
+  if (skinDir_.empty() || FileExists(beside)) return beside;
+  const std::string inSkin = FindBesideProgram(skinDir_, skinPrefix_ + suffix);
+  return FileExists(inSkin) ? inSkin : beside;
+}
+
+void GameAudio::SetSkinFiles(std::string skinDir, std::string skinPrefix) {
+  skinDir_ = std::move(skinDir);
+  skinPrefix_ = std::move(skinPrefix);
+}
+
+void GameAudio::SwitchSkin(std::string skinDir, std::string skinPrefix) {
+  SetSkinFiles(std::move(skinDir), std::move(skinPrefix));
+  LoadSounds();
+  BuildMusicList();
+  CloseTrack();
+  StartFirstTrack();
 }
 
 void GameAudio::LoadSounds() {

@@ -52,6 +52,15 @@ class GameAudio : public Sounds {
   // Finds the tracks "0.mid" to "9.mid" beside the program, once, at start-up.
   void BuildMusicList();
 
+  // The files of a chosen skin: named with `skinPrefix`, looked for beside the program first
+  // and then in `skinDir` (ending in '/'; empty for the built-in skin). Takes effect for the
+  // sounds played from now on; LoadSounds and BuildMusicList read the rest again.
+  void SetSkinFiles(std::string skinDir, std::string skinPrefix);
+  // Changes to another skin while the game runs: its held sounds and music list are read, the
+  // playing track stops and the new list's first track starts at the next StartPendingTrack.
+  void SwitchSkin(std::string skinDir, std::string skinPrefix);
+  const std::string& SkinPrefix() const { return skinPrefix_; }
+
   bool SoundOn() const { return soundOn_; }
   bool MusicOn() const { return musicOn_; }
   void ToggleSound() { soundOn_ = !soundOn_; }
@@ -89,6 +98,7 @@ class GameAudio : public Sounds {
   void CloseTrack();
 
   std::string programDir_;
+  std::string skinDir_;
   std::string skinPrefix_;
   Messages& messages_;
   PostToWindowThread postToWindowThread_;

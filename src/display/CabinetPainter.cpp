@@ -40,12 +40,17 @@ CabinetPainter::CabinetPainter(const SkinAssets& assets, const GameState& state,
   surface_.setDotsPerMeterX(dotsPerMeter);
   surface_.setDotsPerMeterY(dotsPerMeter);
   surface_.fill(Qt::black);
-  background_ = assets.BackgroundPicture.scaled(surface_.size(), Qt::IgnoreAspectRatio,
-                                                Qt::SmoothTransformation);
+  PreparePictures();
+}
+
+void CabinetPainter::PreparePictures() {
+  geometry_ = assets_.Geometry;
+  background_ = assets_.BackgroundPicture.scaled(surface_.size(), Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation);
   // A button picture's pixel size counts in design units: the button grows with the screen.
   for (size_t i = 0; i < kButtonPlaces.size(); ++i) {
     const ButtonPlace& place = kButtonPlaces[i];
-    const QImage& picture = ButtonPicture(assets, place.code);
+    const QImage& picture = ButtonPicture(assets_, place.code);
     const int w = picture.width(), h = picture.height();
     const QRect target(QPoint(scale_(place.x), scale_(place.y)),
                        QPoint(scale_(place.x + w) - 1, scale_(place.y + h / 2) - 1));

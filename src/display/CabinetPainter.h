@@ -28,6 +28,10 @@ class CabinetPainter : public Cabinet {
   CabinetPainter(const SkinAssets& assets, const GameState& state, Hooks hooks,
                  int logicalDpi = 96);
 
+  // Takes the pictures of the skin assets again (after a new skin was loaded into them) and
+  // scales them for the cabinet; the next PaintCabinet shows them.
+  void PreparePictures();
+
   // The machine whose reels the cells show; set once both exist.
   void SetMachine(const SlotMachine* machine) { machine_ = machine; }
 

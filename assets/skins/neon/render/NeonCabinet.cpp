@@ -122,13 +122,13 @@ void DrawRivets(QPainter& painter, const QRectF& box) {
 // ---- Signs ----------------------------------------------------------------------------------
 
 void DrawTitle(Layers& layers) {
-  QPainterPath small = art::FittedText(QStringLiteral("ZORVANI"), QRectF(340, 102, 120, 12), 30);
+  QPainterPath small = art::FittedText(QStringLiteral("ZORVANI"), QRectF(352, 104, 96, 11), 30);
   Tube(layers, small, kCyan, 1.5);
   QPainterPath title;
   QFont face = art::Lettering(60, true);
   face.setItalic(true);
   title.addText(0, 0, face, QStringLiteral("Neon Nights"));
-  const QRectF ink = title.boundingRect(), box(182, 123, 436, 46);
+  const QRectF ink = title.boundingRect(), box(196, 127, 408, 42);
   QTransform fit;
   fit.translate(box.center().x(), box.center().y());
   fit.scale(box.width() / ink.width(), box.height() / ink.height());

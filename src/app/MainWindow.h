@@ -44,6 +44,8 @@ class MainWindow : public QMainWindow {
   SlotMachine& Machine() { return *machine_; }
   const CabinetPainter& Painter() const { return *painter_; }
   const ProgramIdentity& Identity() const { return identity_; }
+  const SkinAssets& Assets() const { return *assets_; }
+  const GameAudio& Audio() const { return *audio_; }
 
   // Changes to the skin whose folder is called `name` (empty: the built-in skin) at once:
   // pictures, title, sounds, music and payoff chart, and remembers it for the next start.

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 #include <map>
 
@@ -15,10 +16,11 @@
 namespace zorvani {
 namespace {
 
-// Kept apart from the saved games: $XDG_CONFIG_HOME/zorvani/skin.ini.
+// Kept apart from the saved games, in $XDG_CONFIG_HOME/zorvani/skin.ini. The path is worked out
+// afresh each time (QSettings' own user scope fixes it once per process).
 QSettings SkinChoiceSettings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zorvani"),
-                   QStringLiteral("skin"));
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  return QSettings(config + QStringLiteral("/zorvani/skin.ini"), QSettings::IniFormat);
 }
 
 const QString kSkinKey = QStringLiteral("Skin/Name");

@@ -1,0 +1,216 @@
+// Choosing a skin in the running game: Options > Skin applies pictures, title, sounds and music
+// at once and remembers the choice; it waits while a spin runs; a broken picture in a skin falls
+// back to the built-in one; the exported built-in skin looks exactly like the built-in skin.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "GameAudio.h"
+#include "JpegDecoder.h"
+#include "MainWindow.h"
+#include "SkinExport.h"
+
+namespace zorvani {
+namespace {
+
+// Saved games, the remembered skin and the player's skins all in a directory of the test's own.
+class PrivateFolders {
+ public:
+  PrivateFolders() {
+    qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", dir_.filePath(QStringLiteral("data")).toUtf8());
+  }
+  ~PrivateFolders() { qunsetenv("XDG_DATA_HOME"); }
+  QString PlayerSkin(const QString& name) const {
+    const QString path = dir_.filePath(QStringLiteral("data/zorvani/skins/") + name);
+    QDir().mkpath(path);
+    return path + QLatin1Char('/');
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// Message boxes are recorded and answered.
+class ModalWatcher {
+ public:
+  ModalWatcher() {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        texts_.push_back(box->text().toStdString());
+        box->accept();
+      }
+    });
+    timer_.start();
+  }
+  const std::vector<std::string>& Texts() const { return texts_; }
+
+ private:
+  QTimer timer_;
+  std::vector<std::string> texts_;
+};
+
+QString NeonDir() {
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zorvani/skins/neon/");
+}
+
+QImage Decoded(const QString& path) {
+  return DecodeJpegFile(path).image;
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString CheckedSkin(const MainWindow& window) {
+  for (QAction* action : window.SkinMenu()->actions()) {
+    if (action->isChecked()) return action->data().toString();
+  }
+  return QStringLiteral("(none)");
+}
+
+void WaitUntilIdle(MainWindow& window) {
+  QElapsedTimer clock;
+  clock.start();
+  while (window.State().Spinning && clock.elapsed() < 2000) QTest::qWait(10);
+  ASSERT_FALSE(window.State().Spinning);
+}
+
+TEST(SkinChoiceTest, ApplyingWhileIdleChangesPicturesTitleAndSoundsAndIsRemembered) {
+  PrivateFolders folders;
+  ModalWatcher watcher;
+  {
+    MainWindow window;
+    window.show();
+    WaitUntilIdle(window);
+    EXPECT_EQ(CheckedSkin(window), QString());
+    const QImage builtInFrame = window.Painter().Surface().copy();
+
+    ASSERT_TRUE(window.ApplySkin("neon"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Zorvani Neon Nights"));
+    EXPECT_EQ(window.Identity().SkinPrefix, QStringLiteral("Neon"));
+    EXPECT_EQ(CheckedSkin(window), QStringLiteral("neon"));
+    EXPECT_EQ(window.Assets().BackgroundPicture, Decoded(NeonDir() + "tester.jpg"));
+    EXPECT_EQ(window.Assets().SpinButton, Decoded(NeonDir() + "SpinBut.jpg"));
+    EXPECT_EQ(window.Assets().SymbolSheetPicture.size(),
+              window.Assets().SymbolSheet.size() * 76 / window.Assets().Geometry.CellSize);
+    EXPECT_NE(window.Painter().Surface(), builtInFrame);
+    const QByteArray reelStop = FileBytes(NeonDir() + "Neon0.wav");
+    ASSERT_FALSE(reelStop.isEmpty());
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(window.Audio().ReelStopSound().data()),
+                         static_cast<qsizetype>(window.Audio().ReelStopSound().size())),
+              reelStop);
+    EXPECT_TRUE(QString::fromStdString(window.Audio().MusicFiles()[0]).endsWith("/Neon0.mid"));
+  }
+  // The next start comes up in the chosen skin; going back to the built-in skin restores it.
+  MainWindow again;
+  again.show();
+  WaitUntilIdle(again);
+  EXPECT_EQ(again.CurrentSkin().Name, "neon");
+  EXPECT_EQ(again.windowTitle(), QStringLiteral("Zorvani Neon Nights"));
+  const QImage neonFrame = again.Painter().Surface().copy();
+  ASSERT_TRUE(again.ApplySkin(""));
+  EXPECT_EQ(again.windowTitle(), QStringLiteral("Zorvani"));
+  EXPECT_EQ(again.Assets().BackgroundPicture, SkinAssets().BackgroundPicture);
+  EXPECT_NE(again.Painter().Surface(), neonFrame);
+  EXPECT_TRUE(watcher.Texts().empty()) << watcher.Texts().front();
+}
+
+TEST(SkinChoiceTest, IsGreyedAndRefusedDuringASpin) {
+  PrivateFolders folders;
+  ModalWatcher watcher;
+  MainWindow window;
+  window.show();
+  WaitUntilIdle(window);
+  bool enabledDuringSpin = true, applied = true;
+  QString titleDuringSpin;
+  QTimer::singleShot(200, [&] {
+    enabledDuringSpin = window.SkinMenu()->menuAction()->isEnabled();
+    applied = window.ApplySkin("neon");
+    titleDuringSpin = window.windowTitle();
+  });
+  QTest::keyClick(window.centralWidget(), Qt::Key_Return);  // returns when the spin has ended
+  EXPECT_GT(window.State().Spins, 0);
+  EXPECT_FALSE(enabledDuringSpin);
+  EXPECT_FALSE(applied);
+  EXPECT_EQ(titleDuringSpin, QStringLiteral("Zorvani"));
+  EXPECT_EQ(window.CurrentSkin().Name, "");
+  EXPECT_EQ(CheckedSkin(window), QString());
+  EXPECT_TRUE(window.SkinMenu()->menuAction()->isEnabled());
+  EXPECT_TRUE(window.ApplySkin("neon"));  // and once the reels stand still, it is done
+}
+
+TEST(SkinChoiceTest, ABrokenPictureIsReportedAndTheBuiltInOneTakesItsPlace) {
+  PrivateFolders folders;
+  const QString cracked = folders.PlayerSkin(QStringLiteral("cracked"));
+  for (const char* name : {"tester.jpg", "Bet5But.jpg"})
+    ASSERT_TRUE(QFile::copy(NeonDir() + name, cracked + name));
+  {
+    QFile broken(cracked + "SpinBut.jpg");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("this is not a JPEG picture");
+  }
+  ModalWatcher watcher;
+  MainWindow window;
+  window.show();
+  WaitUntilIdle(window);
+  ASSERT_TRUE(window.ApplySkin("cracked"));
+  ASSERT_EQ(watcher.Texts().size(), 1u);
+  EXPECT_EQ(watcher.Texts()[0].rfind("The picture SpinBut.jpg could not be loaded: ", 0), 0u)
+      << watcher.Texts()[0];
+  const SkinAssets builtIn;
+  EXPECT_EQ(window.Assets().SpinButton, builtIn.SpinButton);
+  EXPECT_EQ(window.Assets().BetMaxButton, Decoded(cracked + "Bet5But.jpg"));
+  EXPECT_EQ(window.Assets().BackgroundPicture, Decoded(cracked + "tester.jpg"));
+  EXPECT_EQ(window.Assets().StopButton, builtIn.StopButton);
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Zorvani"));  // no Testing.ini
+}
+
+TEST(SkinChoiceTest, TheExportedBuiltInSkinLooksExactlyLikeTheBuiltInSkin) {
+  PrivateFolders folders;
+  const QString exported = folders.PlayerSkin(QStringLiteral("exported"));
+  const ExportResult result = ExportBuiltInSkin(
+      exported.toStdString(), QCoreApplication::applicationDirPath().toStdString() + "/");
+  ASSERT_TRUE(result.error.empty()) << result.error;
+
+  struct Expected {
+    const char* name;
+    int width, height;
+  };
+  for (const Expected& file :
+       {Expected{"tester.jpg", 800, 600}, Expected{"motionx.jpg", 76, 912},
+        Expected{"Zorvani.jpg", 304, 304}, Expected{"Bet5But.jpg", 74, 112},
+        Expected{"SpinBut.jpg", 74, 112}, Expected{"StopBut.jpg", 74, 112},
+        Expected{"Bet1But.jpg", 74, 112}, Expected{"Paychart.jpg", 496, 500}}) {
+    EXPECT_EQ(Decoded(exported + file.name).size(), QSize(file.width, file.height)) << file.name;
+  }
+  for (const char* sound : {"Zorvani0.wav", "Zorvani1.wav", "Zorvani3.wav", "Zorvani7.wav",
+                            "ZorvaniWin.wav", "Zorvani0.mid", "Testing.ini"})
+    EXPECT_TRUE(QFile::exists(exported + sound)) << sound;
+
+  ModalWatcher watcher;
+  MainWindow window;
+  window.show();
+  WaitUntilIdle(window);
+  const QImage builtInFrame = window.Painter().Surface().copy();
+  ASSERT_TRUE(window.ApplySkin("neon"));
+  ASSERT_NE(window.Painter().Surface(), builtInFrame);
+  ASSERT_TRUE(window.ApplySkin("exported"));
+  EXPECT_EQ(window.CurrentSkin().Name, "exported");
+  EXPECT_EQ(window.Painter().Surface(), builtInFrame);
+  EXPECT_TRUE(watcher.Texts().empty()) << watcher.Texts().front();
+}
+
+}  // namespace
+}  // namespace zorvani

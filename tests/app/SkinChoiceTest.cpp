@@ -87,6 +87,32 @@ void WaitUntilIdle(MainWindow& window) {
   ASSERT_FALSE(window.State().Spinning);
 }
 
+// The neon cabinet ships every replaceable picture at the size the game expects, its sounds, its
+// music and a title.
+TEST(SkinChoiceTest, TheNeonSkinShipsComplete) {
+  struct Picture {
+    const char* name;
+    int width, height;
+  };
+  for (const Picture& picture : {Picture{"tester.jpg", 800, 600}, Picture{"motionx.jpg", 76, 912},
+                                 Picture{"Neon.jpg", 304, 304}, Picture{"Neon152.jpg", 608, 608},
+                                 Picture{"Neon122.jpg", 488, 488}, Picture{"Neon110.jpg", 440, 440},
+                                 Picture{"Neon98.jpg", 392, 392}, Picture{"Neon61.jpg", 244, 244},
+                                 Picture{"Bet5But.jpg", 74, 112}, Picture{"SpinBut.jpg", 74, 112},
+                                 Picture{"StopBut.jpg", 74, 112}, Picture{"Bet1But.jpg", 74, 112},
+                                 Picture{"Paychart.jpg", 496, 500}}) {
+    const DecodedJpeg decoded = DecodeJpegFile(NeonDir() + picture.name);
+    EXPECT_TRUE(decoded.ok()) << picture.name << ": " << decoded.error.toStdString();
+    EXPECT_EQ(decoded.image.size(), QSize(picture.width, picture.height)) << picture.name;
+  }
+  for (const char* file : {"Neon0.wav", "Neon1.wav", "Neon3.wav", "Neon7.wav", "NeonWin.wav",
+                           "Neon0.mid", "Neon1.mid", "Neon2.mid", "Neon3.mid"})
+    EXPECT_GT(FileBytes(NeonDir() + file).size(), 1000) << file;
+  const std::vector<SkinEntry> skins =
+      DiscoverSkins(DefaultSkinPlaces(QCoreApplication::applicationDirPath().toStdString()));
+  EXPECT_EQ(FindSkin(skins, "neon").Title, "Zorvani Neon Nights");
+}
+
 TEST(SkinChoiceTest, ApplyingWhileIdleChangesPicturesTitleAndSoundsAndIsRemembered) {
   PrivateFolders folders;
   ModalWatcher watcher;

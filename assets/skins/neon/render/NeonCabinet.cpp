@@ -284,30 +284,32 @@ void DrawControls(QPainter& painter, Layers& layers) {
   }
 }
 
-void DrawSkyline(QPainter& painter, Layers& layers) {
+// The belly: a row of small neon bulbs in the four tube colours.
+void DrawBellyBulbs(QPainter& painter, Layers& layers) {
   Steel(painter, {22, 549, 756, 40}, 12);
-  painter.save();
-  painter.setClipPath(Rounded({27, 554, 746, 30}, 7));
-  QRandomGenerator random(11);
-  for (double x = 27; x < 773;) {
-    const double width = 14 + random.bounded(26), height = 8 + random.bounded(20);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x02, 0x01, 0x06));
-    painter.drawRect(QRectF(x, 584 - height, width - 2, height));
-    for (double wy = 584 - height + 3; wy < 582; wy += 4.5) {
-      for (double wx = x + 2; wx < x + width - 4; wx += 4) {
-        if (random.bounded(3) != 0) continue;
-        painter.setBrush(random.bounded(2) ? QColor(0xff, 0xd8, 0x70) : QColor(0x80, 0xe0, 0xff));
-        painter.drawRect(QRectF(wx, wy, 1.6, 1.8));
-      }
-    }
-    x += width;
+  const std::array<QColor, 4> colours = {kPink, kCyan, kViolet, kAmber};
+  int k = 0;
+  for (double x = 44; x <= 757; x += 23.5, ++k) {
+    const QColor colour = colours[static_cast<size_t>(k % 4)];
+    QPainterPath bulb;
+    bulb.addEllipse(QPointF(x, 569), 4.2, 4.2);
+    Tube(layers, bulb, colour, 1.6);
+    layers.body.setPen(Qt::NoPen);
+    layers.body.setBrush(Mix(colour, Qt::white, 0.55));
+    layers.body.drawEllipse(QPointF(x, 569), 2.4, 2.4);
   }
-  painter.restore();
-  QPainterPath line;
-  line.moveTo(36, 556.5);
-  line.lineTo(764, 556.5);
-  Tube(layers, line, kPink, 1.6);
+}
+
+// The emblem rests on a velvet pad in the colour it was made to sit on.
+void DrawEmblemPad(QPainter& painter) {
+  Steel(painter, {14, 8, 132, 80}, 14, false);
+  QRadialGradient velvet(QPointF(70, 45), 70);
+  velvet.setColorAt(0, QColor(0xb0, 0x14, 0x20));
+  velvet.setColorAt(0.7, QColor(0x86, 0x08, 0x10));
+  velvet.setColorAt(1, QColor(0x4a, 0x02, 0x08));
+  painter.setPen(QPen(QColor(0, 0, 0), 1));
+  painter.setBrush(velvet);
+  painter.drawRoundedRect(QRectF(19, 13, 122, 70), 10, 10);
 }
 
 void RestoreGameAreas(QImage& cabinet) {
@@ -344,7 +346,7 @@ QImage Background() {
     Steel(wall, {221, 11, 428, 74}, 11);  // the status panel's frame
     Tube(layers, Rounded({225, 15, 420, 66}, 7), kCyan, 2.0);
     Steel(wall, {664, 14, 118, 68}, 14);
-    Steel(wall, {14, 8, 132, 80}, 14);  // behind the emblem
+    DrawEmblemPad(wall);
     Steel(wall, {139, 89, 522, 94}, 18);
     Tube(layers, Rounded({147, 97, 506, 78}, 12), kViolet, 2.2);
     DrawTitle(layers);
@@ -354,7 +356,7 @@ QImage Background() {
     DrawSideSigns(layers);
     DrawReelWindow(wall, layers);
     DrawControls(wall, layers);
-    DrawSkyline(wall, layers);
+    DrawBellyBulbs(wall, layers);
   }
   art::AddShadow(cabinet, shadows, 2.5);
   QImage halo = light;

@@ -53,7 +53,11 @@ void MainWindow::BuildMenus() {
     PayoffChartWindow chart(identity_.ProgramDir, messages_, ShowHelpTopic(), this);
     chart.exec();
   });
-  bar->addAction(QString::fromUtf16(kInkfernCaption), this, [this] { ShowSponsorWindow(this); });
+  bar->addAction(QString::fromUtf16(kInkfernCaption), this, [this] {
+    ShowSponsorWindow(this, {[this] { return printerLookup_.DefaultPrinterName(); },
+                             {},
+                             [this] { ShowHelpTopic()(kTopicCompany); }});
+  });
 
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->addAction(QStringLiteral("Version"), this, [this] { onVersion(); });
@@ -65,7 +69,7 @@ void MainWindow::BuildMenus() {
   help->addAction(QStringLiteral("&Company Information"), this,
                   [this] { ShowHelpTopic()(kTopicCompany); });
 
-  newGameAction_->setShortcut(QKeySequence::New);
+  // New Game has no shortcut: it throws the game in play away without asking.
   openGameAction_->setShortcut(QKeySequence::Open);
   saveGameAction_->setShortcut(QKeySequence::Save);
   exit->setShortcut(QKeySequence::Quit);

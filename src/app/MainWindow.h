@@ -9,6 +9,7 @@
 
 #include "CabinetPainter.h"
 #include "CabinetView.h"
+#include "DefaultPrinter.h"
 #include "GameState.h"
 #include "HelpViewer.h"
 #include "QtEventPump.h"
@@ -80,6 +81,9 @@ class MainWindow : public QMainWindow {
   QAction* musicAction_ = nullptr;
   QAction* manualAction_ = nullptr;  // the manual, captioned with the game's title
   HelpViewer* help_ = nullptr;
+  // One for the program's life, so that a print service that hangs is asked once, not at every
+  // opening of the sponsor window.
+  DefaultPrinterLookup printerLookup_;
   bool closePending_ = false;
   int slotDialogMode_ = 0;
 };

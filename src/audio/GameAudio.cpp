@@ -115,7 +115,8 @@ void GameAudio::StartFirstTrack() {
 }
 
 void GameAudio::StartPendingTrack() {
-  if (currentTrack_ < kPendingMark) return;
+  // With Music off the track stays pending; switching Music on starts it.
+  if (!musicOn_ || currentTrack_ < kPendingMark) return;
   // The mark goes before anything can go wrong, so a failing track is tried once, not on every
   // tick of the timer.
   while (currentTrack_ >= kPendingMark) currentTrack_ -= kPendingMark;

@@ -80,6 +80,7 @@ class GameAudio : public Sounds {
     beforeWaiting_ = std::move(beforeWaiting);
   }
   void StartFirstTrack() override;
+  // Starts the track marked as pending, once; while Music is off it stays pending.
   void StartPendingTrack() override;
 
  private:

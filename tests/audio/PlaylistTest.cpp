@@ -181,16 +181,23 @@ TEST_F(PlaylistTest, MusicOffStopsAtOnceAndOnRestartsTheSameTrack) {
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Open Zorvani3.mid", "Play"}));
 }
 
-TEST_F(PlaylistTest, MusicOnStartsAPendingTrackAtOnce) {
+TEST_F(PlaylistTest, PendingTrackWaitsWhileMusicIsOffAndStartsWithIt) {
   Start({0, 3});
   audio->StartFirstTrack();
   Ticks();
   PlayToEnd();  // track 3 pending
+  log.Clear();
   audio->ToggleMusic();
+  Ticks();  // the window's timer goes on ticking while Music is off
+  EXPECT_EQ(log.Count("Open"), 0);
+  EXPECT_EQ(log.Count("Play"), 0);
+  EXPECT_EQ(audio->CurrentTrack(), 13);
   log.Clear();
   audio->ToggleMusic();
   EXPECT_EQ(audio->CurrentTrack(), 3);
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Open Zorvani3.mid", "Play"}));
+  Ticks();
+  EXPECT_EQ(log.Count("Open"), 1);
 }
 
 TEST_F(PlaylistTest, EndOfATrackHeardAfterItWasStoppedIsIgnored) {

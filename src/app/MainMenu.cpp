@@ -70,9 +70,11 @@ void MainWindow::BuildMenus() {
                   [this] { ShowHelpTopic()(kTopicCompany); });
 
   // New Game has no shortcut: it throws the game in play away without asking.
-  openGameAction_->setShortcut(QKeySequence::Open);
-  saveGameAction_->setShortcut(QKeySequence::Save);
-  exit->setShortcut(QKeySequence::Quit);
+  // Fixed keys rather than the platform's standard ones, which differ from desktop to desktop
+  // (some have none for Quit): the manual's table names them.
+  openGameAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  saveGameAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void MainWindow::RefreshMenus() {

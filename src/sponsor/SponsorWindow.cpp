@@ -201,7 +201,7 @@ SponsorWindow::SponsorWindow(SponsorServices services, QWidget* parent)
     makerLinks_[i] = label;
 
     auto* saving = new QLabel(QString::fromLatin1(link.saving), this);
-    saving->setObjectName(QStringLiteral("Saving") + QString::number(i + 1));
+    saving->setObjectName(QStringLiteral("saving") + QString::number(i + 1));
     saving->setTextFormat(Qt::PlainText);
     saving->setFont(PixelFont(base, 13, true));
     SetTextColour(saving, kRed);

@@ -26,7 +26,7 @@ QString Site(const char* page) {
 class SponsorWindowTest : public testing::Test {
  protected:
   void Open(const QString& printer) {
-    form_ =
+    window_ =
         std::make_unique<zorvani::SponsorWindow>(SponsorServices{[printer] { return printer; },
                                                                  [this](const QUrl& url) {
                                                                    opened_.append(url.toString());
@@ -35,24 +35,24 @@ class SponsorWindowTest : public testing::Test {
                                                                  [this] { ++helpShown_; }});
   }
   QLabel* Label(const char* name) const {
-    return form_->findChild<QLabel*>(QString::fromLatin1(name));
+    return window_->findChild<QLabel*>(QString::fromLatin1(name));
   }
-  QFrame* Panel() const { return form_->findChild<QFrame*>(QStringLiteral("specialPanel")); }
-  QTimer* Timer() const { return form_->findChild<QTimer*>(QStringLiteral("blinkTimer")); }
+  QFrame* Panel() const { return window_->findChild<QFrame*>(QStringLiteral("specialPanel")); }
+  QTimer* Timer() const { return window_->findChild<QTimer*>(QStringLiteral("blinkTimer")); }
   void Click(const char* label) { QTest::mouseClick(Label(label), Qt::LeftButton); }
 
   bool desktopWorks_ = true;
   QStringList opened_;
   int helpShown_ = 0;
-  std::unique_ptr<zorvani::SponsorWindow> form_;
+  std::unique_ptr<zorvani::SponsorWindow> window_;
 };
 
 TEST_F(SponsorWindowTest, LaysOutTheAdvertisement) {
   Open(QStringLiteral("EPSON Stylus COLOR 740"));
-  EXPECT_EQ(form_->windowTitle(), QStringLiteral("Advertisement - Please Support our Sponsors"));
-  EXPECT_EQ(form_->size(), QSize(605, 623));
-  EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
-  EXPECT_EQ(form_->palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("Advertisement - Please Support our Sponsors"));
+  EXPECT_EQ(window_->size(), QSize(605, 623));
+  EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
+  EXPECT_EQ(window_->palette().color(QPalette::Window), QColor(Qt::white));
 
   EXPECT_EQ(Label("banner")->geometry(), QRect(4, 8, 600, 75));
   EXPECT_EQ(Panel()->geometry(), QRect(56, 112, 481, 89));
@@ -128,7 +128,7 @@ TEST_F(SponsorWindowTest, MakerLinksAreRightAlignedWithTheirSavingsBeside) {
     EXPECT_TRUE(label->font().bold() && label->font().underline());
     EXPECT_EQ(label->font().pixelSize(), 13);
     EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
-    QLabel* saving = form_->findChild<QLabel*>(QStringLiteral("Saving%1").arg(row + 1));
+    QLabel* saving = window_->findChild<QLabel*>(QStringLiteral("saving%1").arg(row + 1));
     ASSERT_NE(saving, nullptr);
     EXPECT_EQ(saving->text(), QString::fromLatin1(link.saving));
     EXPECT_EQ(saving->pos(), QPoint(296, label->y()));
@@ -141,11 +141,11 @@ TEST_F(SponsorWindowTest, SpecialShowsThePrinterAndPriceCentredInThePanel) {
   Open(QStringLiteral("EPSON Stylus COLOR 740"));
   QLabel* name = Label("printerName");
   QLabel* price = Label("specialPrice");
-  EXPECT_TRUE(Panel()->isVisibleTo(form_.get()));
+  EXPECT_TRUE(Panel()->isVisibleTo(window_.get()));
   EXPECT_EQ(name->text(), QStringLiteral("EPSON Stylus COLOR 740"));
   EXPECT_EQ(price->text(), QStringLiteral("$7.95"));
-  EXPECT_EQ(form_->SpecialPage(), Site("epson_stylus_color_740.html"));
-  EXPECT_EQ(name->toolTip(), form_->SpecialPage());
+  EXPECT_EQ(window_->SpecialPage(), Site("epson_stylus_color_740.html"));
+  EXPECT_EQ(name->toolTip(), window_->SpecialPage());
   EXPECT_EQ(name->font().pixelSize(), 16);
   EXPECT_EQ(price->font().pixelSize(), 19);
   EXPECT_EQ(name->y(), 48);
@@ -160,7 +160,7 @@ TEST_F(SponsorWindowTest, QueueNameFindsItsSpecial) {
   Open(QStringLiteral("Epson_Stylus_COLOR_740"));
   EXPECT_EQ(Label("printerName")->text(), QStringLiteral("Epson_Stylus_COLOR_740"));
   EXPECT_EQ(Label("specialPrice")->text(), QStringLiteral("$7.95"));
-  EXPECT_EQ(form_->SpecialPage(), Site("epson_stylus_color_740.html"));
+  EXPECT_EQ(window_->SpecialPage(), Site("epson_stylus_color_740.html"));
 }
 
 TEST_F(SponsorWindowTest, LongPrinterNameIsCutShortAndThePriceAlwaysShows) {
@@ -185,7 +185,7 @@ TEST_F(SponsorWindowTest, LongPrinterNameIsCutShortAndThePriceAlwaysShows) {
     QLabel* name = Label("printerName");
     QLabel* price = Label("specialPrice");
     // The whole name is matched, whatever is shown of it.
-    EXPECT_EQ(form_->SpecialPage(), Site(c.page));
+    EXPECT_EQ(window_->SpecialPage(), Site(c.page));
     EXPECT_EQ(price->text(), QString::fromLatin1(c.price));
     EXPECT_EQ(name->text() != c.printer, c.elided);
     if (c.elided) {
@@ -202,25 +202,25 @@ TEST_F(SponsorWindowTest, LongPrinterNameIsCutShortAndThePriceAlwaysShows) {
 
 TEST_F(SponsorWindowTest, F1AsksForTheCompanyInformation) {
   Open(QStringLiteral("Epson"));
-  form_->show();
-  QTest::keyClick(form_.get(), Qt::Key_F1);
+  window_->show();
+  QTest::keyClick(window_.get(), Qt::Key_F1);
   EXPECT_EQ(helpShown_, 1);
-  QTest::keyClick(form_.get(), Qt::Key_F2);
+  QTest::keyClick(window_.get(), Qt::Key_F2);
   EXPECT_EQ(helpShown_, 1);
-  EXPECT_TRUE(form_->isVisible());
+  EXPECT_TRUE(window_->isVisible());
   // Without a help service F1 does nothing, and Escape still closes the window.
-  form_ = std::make_unique<SponsorWindow>(SponsorServices{});
-  form_->show();
-  QTest::keyClick(form_.get(), Qt::Key_F1);
-  EXPECT_TRUE(form_->isVisible());
-  EXPECT_FALSE(Panel()->isVisibleTo(form_.get()));  // no printer source: no special
-  QTest::keyClick(form_.get(), Qt::Key_Escape);
-  EXPECT_FALSE(form_->isVisible());
+  window_ = std::make_unique<SponsorWindow>(SponsorServices{});
+  window_->show();
+  QTest::keyClick(window_.get(), Qt::Key_F1);
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_FALSE(Panel()->isVisibleTo(window_.get()));  // no printer source: no special
+  QTest::keyClick(window_.get(), Qt::Key_Escape);
+  EXPECT_FALSE(window_->isVisible());
 }
 
 TEST_F(SponsorWindowTest, NoDefaultPrinterHidesTheSpecialAndTheRestWorks) {
   Open(QStringLiteral("None"));
-  EXPECT_FALSE(Panel()->isVisibleTo(form_.get()));
+  EXPECT_FALSE(Panel()->isVisibleTo(window_.get()));
   EXPECT_FALSE(Timer()->isActive());
   Click("epsonLink");
   EXPECT_EQ(opened_, QStringList{Site("epson.html")});
@@ -228,10 +228,10 @@ TEST_F(SponsorWindowTest, NoDefaultPrinterHidesTheSpecialAndTheRestWorks) {
 
 TEST_F(SponsorWindowTest, EmptyPrinterNameShowsTheFirstRowsPrice) {
   Open(QString());
-  EXPECT_TRUE(Panel()->isVisibleTo(form_.get()));
+  EXPECT_TRUE(Panel()->isVisibleTo(window_.get()));
   EXPECT_EQ(Label("printerName")->text(), QString());
   EXPECT_EQ(Label("specialPrice")->text(), QStringLiteral("$7.95"));
-  EXPECT_EQ(form_->SpecialPage(), Site("epson_stylus_color_440.html"));
+  EXPECT_EQ(window_->SpecialPage(), Site("epson_stylus_color_440.html"));
 }
 
 TEST_F(SponsorWindowTest, UnmatchedPrinterLinksToTheSponsorsIndex) {
@@ -304,7 +304,7 @@ TEST_F(SponsorWindowTest, BannerOpensThePageUnderTheClick) {
 TEST_F(SponsorWindowTest, FailedOpeningIsNotReported) {
   desktopWorks_ = false;
   Open(QStringLiteral("Epson"));
-  form_->show();
+  window_->show();
   Click("printerName");
   Click("otherBrandsLink");
   QTest::mousePress(Label("banner"), Qt::LeftButton, {}, QPoint(300, 40));
@@ -312,7 +312,7 @@ TEST_F(SponsorWindowTest, FailedOpeningIsNotReported) {
   EXPECT_EQ(opened_.size(), 3);
   for (QWidget* window : QApplication::topLevelWidgets())
     EXPECT_EQ(qobject_cast<QMessageBox*>(window), nullptr);
-  EXPECT_TRUE(form_->isVisible());
+  EXPECT_TRUE(window_->isVisible());
 }
 
 TEST_F(SponsorWindowTest, PriceBlinksEveryQuarterSecond) {

@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 namespace zorvani {
@@ -47,18 +48,22 @@ QString DefaultPrinterLookup::DefaultPrinterName() {
       ++questionsAsked_;
       // Detached: a hung print service must never hold up closing the program. The thread owns
       // what it touches.
-      std::thread([ask = ask_, out = outstanding_] {
-        std::optional<std::string> name;
-        try {
-          name = ask();
-        } catch (...) {
-          name.reset();
-        }
-        const std::lock_guard answerLock(out->mutex);
-        out->name = std::move(name);
-        out->done = true;
-        out->given.notify_all();
-      }).detach();
+      try {
+        std::thread([ask = ask_, out = outstanding_] {
+          std::optional<std::string> name;
+          try {
+            name = ask();
+          } catch (...) {
+            name.reset();
+          }
+          const std::lock_guard answerLock(out->mutex);
+          out->name = std::move(name);
+          out->done = true;
+          out->given.notify_all();
+        }).detach();
+      } catch (const std::system_error&) {
+        outstanding_->done = true;  // no thread to be had: no answer, and the next call tries again
+      }
     }
     answer = outstanding_;
   }

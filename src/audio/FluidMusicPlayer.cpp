@@ -4,7 +4,8 @@
 #include <fluidsynth.h>
 
 #include "MidiFile.h"
-#include "ProgramFiles.h"
+#include "FileSearch.h"
+#include "WholeFile.h"
 
 namespace zorvani {
 namespace {

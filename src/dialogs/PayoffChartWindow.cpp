@@ -8,7 +8,7 @@
 #include <QScreen>
 
 #include "JpegDecoder.h"
-#include "ProgramPaths.h"
+#include "DataFolders.h"
 
 namespace zorvani {
 
@@ -39,7 +39,7 @@ void PayoffChartWindow::LoadChart(const QString& programDir, Messages& messages)
   setUpdatesEnabled(false);
   picture_ = BuiltInChart();
   const QString replacement = QString::fromStdString(
-      FindFileNoCase(programDir.toStdString(), std::string_view("Paychart.jpg")));
+      FindDataFile(programDir.toStdString(), "Paychart.jpg"));
   if (!replacement.isEmpty()) {
     const DecodedJpeg decoded = DecodeJpegFile(replacement);
     if (decoded.ok()) {

@@ -65,8 +65,8 @@ void MainWindow::SetUpGame() {
   manualAction_->setText(QStringLiteral("&") + identity_.GameTitle + QStringLiteral(" Manual"));
   // The manual is a web page beside the program (or installed with it), shown in the game's own
   // help window.
-  identity_.HelpFile = QString::fromStdString(
-      DataFileOrBeside(paths.ProgramDir, paths.ProgramName + ".html"));
+  identity_.HelpFile =
+      QString::fromStdString(DataFileOrBeside(paths.ProgramDir, paths.ProgramName + ".html"));
   SetHelpTopic(this, kTopicMainWindow);
   InstallHelpKey(this, ShowHelpTopic());
   // 7. The screen. The cabinet is drawn for the screen's width, unless the screen is wider than

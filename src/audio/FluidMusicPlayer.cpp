@@ -3,8 +3,8 @@
 #include <SDL_mixer.h>
 #include <fluidsynth.h>
 
-#include "MidiFile.h"
 #include "FileSearch.h"
+#include "MidiFile.h"
 #include "WholeFile.h"
 
 namespace zorvani {

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "AudioDevice.h"
-#include "FluidMusicPlayer.h"
-#include "MixerChannel.h"
 #include "DataFolders.h"
 #include "FileSearch.h"
+#include "FluidMusicPlayer.h"
+#include "MixerChannel.h"
 #include "WholeFile.h"
 
 namespace zorvani {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 
-#include "JpegDecoder.h"
 #include "DataFolders.h"
+#include "JpegDecoder.h"
 
 namespace zorvani {
 namespace {
@@ -40,7 +40,7 @@ constexpr std::array<PreScaledSheet, 5> kPreScaledSheets = {{
 
 // A data file (beside the program, else installed), its name matched without regard to case;
 // empty when there is none.
-QString FindDataFile(const QString& programDir, const QString& name) {
+QString FindPicture(const QString& programDir, const QString& name) {
   return QString::fromStdString(FindDataFile(programDir.toStdString(), name.toStdString()));
 }
 
@@ -90,7 +90,7 @@ void SkinAssets::LoadSkinPictures(const QString& programDir, const QString& skin
       {skinPrefix + QStringLiteral(".jpg"), &SymbolSheetPicture},
   }};
   for (const auto& [name, picture] : replacements) {
-    const QString path = FindDataFile(programDir, name);
+    const QString path = FindPicture(programDir, name);
     if (!path.isEmpty()) Replace(*picture, path, messages);
   }
 }
@@ -106,7 +106,7 @@ void SkinAssets::PrepareReelArtwork(int screenWidth, const QString& programDir,
   int cellSize = 76;
   for (const PreScaledSheet& sheet : kPreScaledSheets) {
     if (sheet.screenWidth != screenWidth) continue;
-    const QString path = FindDataFile(programDir, skinPrefix + QLatin1String(sheet.suffix));
+    const QString path = FindPicture(programDir, skinPrefix + QLatin1String(sheet.suffix));
     if (!path.isEmpty() && Replace(SymbolSheetPicture, path, messages)) {
       preScaled = true;
       cellSize = sheet.cellSize;

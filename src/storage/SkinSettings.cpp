@@ -1,7 +1,7 @@
 #include "SkinSettings.h"
 
-#include "IniFile.h"
 #include "DataFolders.h"
+#include "IniFile.h"
 
 namespace zorvani {
 

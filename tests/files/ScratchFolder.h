@@ -13,7 +13,8 @@ namespace zorvani::testing {
 class ScratchFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zorvani-files-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "zorvani-files-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     root_ = pattern;
   }

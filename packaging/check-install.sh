@@ -33,7 +33,9 @@ for name in 0 1 3 7 Win; do expected+=("share/zorvani/Zorvani$name.wav"); done
 for name in 0 1 2 3; do expected+=("share/zorvani/Zorvani$name.mid"); done
 for size in 48 64 128 256; do expected+=("share/icons/hicolor/${size}x$size/apps/$app_id.png"); done
 want="$(printf "${prefix#/}/%s\n" "${expected[@]}" | sort)"
-have="$(cd "$stage" && find . ! -type d | sed 's|^\./||' | sort)"
+# Skins have folders of their own under share/zorvani/skins/, checked by their own tests.
+have="$(cd "$stage" && find . ! -type d ! -path "./${prefix#/}/share/zorvani/skins/*" |
+  sed 's|^\./||' | sort)"
 diff <(echo "$want") <(echo "$have") || fail "the installed files are not the expected ones"
 [[ -x "$game" ]] || fail "$game is not executable"
 for size in 48 64 128 256; do

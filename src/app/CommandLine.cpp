@@ -13,8 +13,8 @@ struct QtOption {
 };
 
 // The options QGuiApplication, QApplication and the X11 platform take out of the command line
-// themselves (Qt 6). Qt accepts each with one or two dashes, and a value after '=' or as the next
-// argument.
+// themselves (Qt 6), with one dash or two. A value follows as the next argument (-style and
+// -stylesheet also take it after '='; the form is let through for every option and left to Qt).
 constexpr std::array<QtOption, 24> kQtOptions = {{
     {"platform", true},
     {"platformpluginpath", true},

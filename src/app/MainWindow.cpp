@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <chrono>
 
+#include "DataFolders.h"
 #include "GameAudio.h"
 #include "LineFlash.h"
 #include "ProgramPaths.h"
@@ -62,8 +63,10 @@ void MainWindow::SetUpGame() {
   // Captions and the help file.
   setWindowTitle(identity_.GameTitle);
   manualAction_->setText(QStringLiteral("&") + identity_.GameTitle + QStringLiteral(" Manual"));
-  // The manual is a web page beside the program, shown in the game's own help window.
-  identity_.HelpFile = identity_.ProgramDir + identity_.ProgramName + QStringLiteral(".html");
+  // The manual is a web page beside the program (or installed with it), shown in the game's own
+  // help window.
+  identity_.HelpFile =
+      QString::fromStdString(DataFileOrBeside(paths.ProgramDir, paths.ProgramName + ".html"));
   SetHelpTopic(this, kTopicMainWindow);
   InstallHelpKey(this, ShowHelpTopic());
   // The screen. The cabinet is drawn for the screen's width, unless the screen is wider than

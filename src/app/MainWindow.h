@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "AppInfo.h"
 #include "CabinetPainter.h"
 #include "CabinetView.h"
 #include "DefaultPrinter.h"
@@ -27,7 +28,8 @@ struct ProgramIdentity {
   QString ProgramName;
   QString GameTitle = QStringLiteral("Zorvani");
   QString SkinPrefix = QStringLiteral("Zorvani");
-  QString VersionString = QStringLiteral("6.0");
+  QString VersionString =
+      QString::fromUtf8(kVersion.data(), static_cast<qsizetype>(kVersion.size()));
   QString HelpFile;
   int ScreenWidth = 800;
   int ScreenHeight = 600;

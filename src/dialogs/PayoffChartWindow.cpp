@@ -7,8 +7,8 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "DataFolders.h"
 #include "JpegDecoder.h"
-#include "ProgramPaths.h"
 
 namespace zorvani {
 
@@ -38,8 +38,8 @@ void PayoffChartWindow::LoadChart(const QString& programDir, Messages& messages)
   // Drawing is suspended while the picture is chosen and resumed whatever the outcome.
   setUpdatesEnabled(false);
   picture_ = BuiltInChart();
-  const QString replacement = QString::fromStdString(
-      FindFileNoCase(programDir.toStdString(), std::string_view("Paychart.jpg")));
+  const QString replacement =
+      QString::fromStdString(FindDataFile(programDir.toStdString(), "Paychart.jpg"));
   if (!replacement.isEmpty()) {
     const DecodedJpeg decoded = DecodeJpegFile(replacement);
     if (decoded.ok()) {

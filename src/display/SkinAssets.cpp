@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "DataFolders.h"
 #include "JpegDecoder.h"
-#include "ProgramPaths.h"
 
 namespace zorvani {
 namespace {
@@ -38,9 +38,10 @@ constexpr std::array<PreScaledSheet, 5> kPreScaledSheets = {{
     {640, "61.jpg", 61},
 }};
 
-// A file beside the program, its name matched without regard to case; empty when there is none.
-QString FindBeside(const QString& dir, const QString& name) {
-  return QString::fromStdString(FindFileNoCase(dir.toStdString(), name.toStdString()));
+// A data file (beside the program, else installed), its name matched without regard to case;
+// empty when there is none.
+QString FindPicture(const QString& programDir, const QString& name) {
+  return QString::fromStdString(FindDataFile(programDir.toStdString(), name.toStdString()));
 }
 
 QImage Stretched(const QImage& source, int width, int height) {
@@ -89,7 +90,7 @@ void SkinAssets::LoadSkinPictures(const QString& programDir, const QString& skin
       {skinPrefix + QStringLiteral(".jpg"), &SymbolSheetPicture},
   }};
   for (const auto& [name, picture] : replacements) {
-    const QString path = FindBeside(programDir, name);
+    const QString path = FindPicture(programDir, name);
     if (!path.isEmpty()) Replace(*picture, path, messages);
   }
 }
@@ -105,7 +106,7 @@ void SkinAssets::PrepareReelArtwork(int screenWidth, const QString& programDir,
   int cellSize = 76;
   for (const PreScaledSheet& sheet : kPreScaledSheets) {
     if (sheet.screenWidth != screenWidth) continue;
-    const QString path = FindBeside(programDir, skinPrefix + QLatin1String(sheet.suffix));
+    const QString path = FindPicture(programDir, skinPrefix + QLatin1String(sheet.suffix));
     if (!path.isEmpty() && Replace(SymbolSheetPicture, path, messages)) {
       preScaled = true;
       cellSize = sheet.cellSize;

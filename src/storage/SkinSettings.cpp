@@ -1,12 +1,12 @@
 #include "SkinSettings.h"
 
+#include "DataFolders.h"
 #include "IniFile.h"
-#include "ProgramPaths.h"
 
 namespace zorvani {
 
 bool ReadSkinSettings(const std::string& programDir, SkinSettings& skin) {
-  const std::string path = FindFileNoCase(programDir, "Testing.ini");
+  const std::string path = FindDataFile(programDir, "Testing.ini");
   if (path.empty()) return false;
   // The found path always holds a directory, so the file is read where it is.
   const IniFile file(path);

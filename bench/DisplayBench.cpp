@@ -19,7 +19,7 @@ void BM_RollingStep(benchmark::State& state) {
   NullSounds sounds;
   JumpingClock pump;
   SkinAssets assets;
-  assets.PrepareReelArtwork(width, QString(), QStringLiteral("Zorvani"), messages);
+  assets.PrepareReelArtwork(width, {}, QStringLiteral("Zorvani"), messages);
   GameState game;
   CabinetPainter painter(assets, game, {});
   SlotMachine machine(game, EnginePorts{painter, sounds, pump, messages}, Random(3));

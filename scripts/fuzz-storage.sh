@@ -58,6 +58,9 @@ sources=(
   "$root/src/storage/ProgramPaths.cpp"
   "$root/src/storage/SavedGames.cpp"
   "$root/src/storage/SkinSettings.cpp"
+  "$root/src/files/DataFolders.cpp"
+  "$root/src/files/FileSearch.cpp"
+  "$root/src/files/WholeFile.cpp"
 )
 echo "Building $binary with $("$cxx" --version | head -n 1)"
 # Debian's SimpleIni.h keeps its parser's code behind SI_IMPLEMENTATION and ships it compiled in
@@ -68,7 +71,7 @@ echo "Building $binary with $("$cxx" --version | head -n 1)"
   -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -fsanitize-coverage-ignorelist="$root/fuzz/coverage-ignore.txt" \
   -Wall -Wextra -DSI_IMPLEMENTATION \
-  -I"$root/src/storage" -I"$root/src/engine" $(pkg-config --cflags-only-I simpleini) \
+  -I"$root/src/storage" -I"$root/src/files" -I"$root/src/engine" $(pkg-config --cflags-only-I simpleini) \
   "${sources[@]}" -o "$binary.new"
 mv "$binary.new" "$binary"
 

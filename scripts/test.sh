@@ -19,3 +19,5 @@ mkdir -p "$XDG_CONFIG_HOME"
 cmake --preset release
 cmake --build --preset release --parallel "$(nproc)"
 ctest --preset release --parallel "$(nproc)"
+# The Debian package is made and checked with lintian too.
+scripts/package.sh

@@ -53,11 +53,15 @@ void MainWindow::BuildMenus() {
     painter_->PaintCabinet();
   });
   bar->addAction(QStringLiteral("&Payoffs"), this, [this] {
-    PayoffChartWindow chart(ChartFolder(identity_.ProgramDir, QString::fromStdString(skin_.Dir)),
+    PayoffChartWindow chart(SkinFolders(identity_.ProgramDir, QString::fromStdString(skin_.Dir)),
                             messages_, ShowHelpTopic(), this);
     chart.exec();
   });
-  bar->addAction(QString::fromUtf16(kInkfernCaption), this, [this] { ShowSponsorWindow(this); });
+  bar->addAction(QString::fromUtf16(kInkfernCaption), this, [this] {
+    ShowSponsorWindow(this, {[this] { return printerLookup_.DefaultPrinterName(); },
+                             {},
+                             [this] { ShowHelpTopic()(kTopicCompany); }});
+  });
 
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->addAction(QStringLiteral("Version"), this, [this] { onVersion(); });
@@ -69,10 +73,12 @@ void MainWindow::BuildMenus() {
   help->addAction(QStringLiteral("&Company Information"), this,
                   [this] { ShowHelpTopic()(kTopicCompany); });
 
-  newGameAction_->setShortcut(QKeySequence::New);
-  openGameAction_->setShortcut(QKeySequence::Open);
-  saveGameAction_->setShortcut(QKeySequence::Save);
-  exit->setShortcut(QKeySequence::Quit);
+  // New Game has no shortcut: it throws the game in play away without asking.
+  // Fixed keys rather than the platform's standard ones, which differ from desktop to desktop
+  // (some have none for Quit): the manual's table names them.
+  openGameAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  saveGameAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void MainWindow::RefreshMenus() {

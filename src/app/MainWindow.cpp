@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <chrono>
 
+#include "DataFolders.h"
 #include "GameAudio.h"
 #include "LineFlash.h"
 #include "ProgramPaths.h"
@@ -44,30 +45,32 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), messages_(this) {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::SetUpGame() {
-  // 1. Chance is seeded once, from the time of day.
+  // Chance is seeded once, from the time of day.
   const Random random = Random::FromTimeOfDay(std::chrono::system_clock::now());
-  // 2. Where the program lives and what it is called.
+  // Where the program lives and what it is called.
   const ProgramPaths paths = ProgramPathsOf(CurrentExecutablePath());
   identity_.ProgramDir = QString::fromStdString(paths.ProgramDir);
   identity_.ProgramName = QString::fromStdString(paths.ProgramName);
   savedGames_ = std::make_unique<IniFile>(SavedGamesFileName(paths.ProgramName));
-  // 3-4. Controls stay locked (Spinning) until the start-up tick; the identity defaults.
+  // Controls stay locked (Spinning) until the start-up tick.
   state_.Spinning = true;
-  // 5-6. The chosen skin and a skin configuration beside the program may rename the game and
-  // its files; the captions follow.
+  // The chosen skin and a skin configuration beside the program may rename the game and its
+  // files; the captions follow.
   ChooseStartupSkin();
-  // The manual is a web page beside the program, shown in the game's own help window.
-  identity_.HelpFile = identity_.ProgramDir + identity_.ProgramName + QStringLiteral(".html");
+  // The manual is a web page beside the program (or installed with it), shown in the game's own
+  // help window.
+  identity_.HelpFile =
+      QString::fromStdString(DataFileOrBeside(paths.ProgramDir, paths.ProgramName + ".html"));
   SetHelpTopic(this, kTopicMainWindow);
   InstallHelpKey(this, ShowHelpTopic());
-  // 7. The screen. The cabinet is drawn for the screen's width, unless the screen is wider than
+  // The screen. The cabinet is drawn for the screen's width, unless the screen is wider than
   // 4:3: then for the width that lets the whole cabinet fit the height, so that a 16:9 screen
   // shows every button instead of cutting off the lower third.
   const QScreen* screen = QGuiApplication::primaryScreen();
   identity_.ScreenWidth = screen->size().width();
   identity_.ScreenHeight = screen->size().height();
   identity_.CabinetWidth = std::min(identity_.ScreenWidth, identity_.ScreenHeight * 4 / 3);
-  // 8-9. Artwork, scaled once for this screen.
+  // Artwork, scaled once for this screen.
   assets_ = std::make_unique<SkinAssets>();
   LoadSkinArtwork(*assets_, identity_.ProgramDir, QString::fromStdString(skin_.Dir),
                   identity_.SkinPrefix, identity_.CabinetWidth, messages_);
@@ -77,7 +80,7 @@ void MainWindow::SetUpGame() {
                             [this](bool on) { on ? flashTimer_.start() : flashTimer_.stop(); }},
       static_cast<int>(screen->logicalDotsPerInch()));
   view_->SetSurface(&painter_->Surface());
-  // 11 (before the machine exists, which takes the sounds as a port).
+  // The sounds before the machine, which takes them as a port.
   audio_ = std::make_unique<GameAudio>(
       identity_.ProgramDir.toStdString(), identity_.SkinPrefix.toStdString(), messages_,
       [this](std::function<void()> work) {
@@ -90,24 +93,24 @@ void MainWindow::SetUpGame() {
   machine_->SetReelGeometry(assets_->Scale, assets_->Geometry.BlurStripHeight);
   machine_->SetSpinListener([this](bool) { RefreshMenus(); });
   painter_->SetMachine(machine_.get());
-  // 10. The base-game strips.
+  // The base-game strips.
   machine_->LoadReelStrips();
-  // 11. The two sounds held in memory.
+  // The two sounds held in memory.
   audio_->LoadSounds();
-  // 12. Window size, at the screen's top-left corner; the player cannot resize it.
+  // Window size, at the screen's top-left corner; the player cannot resize it.
   const QSize windowSize(identity_.ScreenWidth - 10, identity_.ScreenHeight - 10);
   setFixedSize(windowSize);
   move(0, 0);
-  // 13. The creation values of the game (the controls stay locked).
+  // The creation values of the game (the controls stay locked).
   state_ = GameState{};
-  // 14-15. Sound and music are on; the music list.
+  // Sound and music are on; the music list.
   audio_->BuildMusicList();
-  // 16. The game in progress is resumed from the saved-game file.
+  // The game in progress is resumed from the saved-game file.
   SaveLoadGame(state_, kCurrentGameSlot, false, "", *savedGames_, messages_);
-  // 17. Centred on the screen.
+  // Centred on the screen.
   move((identity_.ScreenWidth - windowSize.width()) / 2,
        (identity_.ScreenHeight - windowSize.height()) / 2);
-  // 18. A coarse screen gets the window maximized.
+  // A coarse screen gets the window maximized.
   if (screen->logicalDotsPerInch() < 100) {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

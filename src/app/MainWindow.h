@@ -8,8 +8,10 @@
 #include <QTimer>
 #include <memory>
 
+#include "AppInfo.h"
 #include "CabinetPainter.h"
 #include "CabinetView.h"
+#include "DefaultPrinter.h"
 #include "GameState.h"
 #include "HelpViewer.h"
 #include "QtEventPump.h"
@@ -28,7 +30,8 @@ struct ProgramIdentity {
   QString ProgramName;
   QString GameTitle = QStringLiteral("Zorvani");
   QString SkinPrefix = QStringLiteral("Zorvani");
-  QString VersionString = QStringLiteral("6.0");
+  QString VersionString =
+      QString::fromUtf8(kVersion.data(), static_cast<qsizetype>(kVersion.size()));
   QString HelpFile;
   int ScreenWidth = 800;
   int ScreenHeight = 600;
@@ -100,6 +103,9 @@ class MainWindow : public QMainWindow {
   HelpViewer* help_ = nullptr;
   SkinEntry skin_;
   QMenu* skinMenu_ = nullptr;
+  // One for the program's life, so that a print service that hangs is asked once, not at every
+  // opening of the sponsor window.
+  DefaultPrinterLookup printerLookup_;
   bool closePending_ = false;
   int slotDialogMode_ = 0;
 };

@@ -1,26 +1,22 @@
 #include "SkinArtwork.h"
 
-#include "ProgramPaths.h"
+#include "DataFolders.h"
 
 namespace zorvani {
 
-void LoadSkinArtwork(SkinAssets& assets, const QString& programDir, const QString& skinDir,
-                     const QString& skinPrefix, int cabinetWidth, Messages& messages) {
-  if (!skinDir.isEmpty()) assets.LoadSkinPictures(skinDir, skinPrefix, messages);
-  assets.LoadSkinPictures(programDir, skinPrefix, messages);
-  // A pre-scaled sheet replaces the symbol sheet picture; when none was taken from beside the
-  // program, the unchanged picture is prepared again with the skin's folder to look in.
-  const qint64 sheetBefore = assets.SymbolSheetPicture.cacheKey();
-  assets.PrepareReelArtwork(cabinetWidth, programDir, skinPrefix, messages);
-  if (!skinDir.isEmpty() && assets.SymbolSheetPicture.cacheKey() == sheetBefore) {
-    assets.PrepareReelArtwork(cabinetWidth, skinDir, skinPrefix, messages);
-  }
+std::vector<std::string> SkinFolders(const QString& programDir, const QString& skinDir) {
+  std::vector<std::string> folders = DataFolders(programDir.toStdString());
+  if (!skinDir.isEmpty()) folders.push_back(skinDir.toStdString());
+  return folders;
 }
 
-QString ChartFolder(const QString& programDir, const QString& skinDir) {
-  const bool beside =
-      !FindFileNoCase(programDir.toStdString(), std::string_view("Paychart.jpg")).empty();
-  return beside || skinDir.isEmpty() ? programDir : skinDir;
+void LoadSkinArtwork(SkinAssets& assets, const QString& programDir, const QString& skinDir,
+                     const QString& skinPrefix, int cabinetWidth, Messages& messages) {
+  // Two passes rather than one search, so that a data file that cannot be decoded leaves the
+  // skin's picture in place rather than the built-in one.
+  if (!skinDir.isEmpty()) assets.LoadSkinPictures({skinDir.toStdString()}, skinPrefix, messages);
+  assets.LoadSkinPictures(DataFolders(programDir.toStdString()), skinPrefix, messages);
+  assets.PrepareReelArtwork(cabinetWidth, SkinFolders(programDir, skinDir), skinPrefix, messages);
 }
 
 }  // namespace zorvani

@@ -1,23 +1,25 @@
 #pragma once
 // A chosen skin's pictures: what its folder holds replaces the built-in pictures, and what lies
-// beside the program replaces both, as it always has.
+// beside the program (or in the installed data folder) replaces both, as it always has.
 
 #include <QString>
+#include <string>
+#include <vector>
 
 #include "Messages.h"
 #include "SkinAssets.h"
 
 namespace zorvani {
 
+// The folders a replacement file is looked for in, in order: the data folders of a program in
+// `programDir`, then `skinDir` (none for the built-in skin, whose `skinDir` is empty).
+std::vector<std::string> SkinFolders(const QString& programDir, const QString& skinDir);
+
 // Loads the pictures into `assets`, which should hold the built-in ones: the replacement files
-// of `skinDir` (empty for the built-in skin), then those of `programDir`, then the reel artwork
-// for `cabinetWidth`, taking a pre-scaled symbol sheet from beside the program before one from
-// the skin. An undecodable file is reported and its picture left as it was.
+// of `skinDir`, then those of the data folders, then the reel artwork for `cabinetWidth`, taking
+// a pre-scaled symbol sheet from the data folders before one from the skin. An undecodable file
+// is reported and its picture left as it was.
 void LoadSkinArtwork(SkinAssets& assets, const QString& programDir, const QString& skinDir,
                      const QString& skinPrefix, int cabinetWidth, Messages& messages);
-
-// The folder the payoff chart window reads "Paychart.jpg" from: beside the program when it is
-// there, else the skin's folder.
-QString ChartFolder(const QString& programDir, const QString& skinDir);
 
 }  // namespace zorvani

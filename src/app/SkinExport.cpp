@@ -4,10 +4,10 @@
 #include <QFile>
 #include <array>
 #include <cstdio>
-#include <cstring>
 
-#include "ProgramFiles.h"
+#include "DataFolders.h"
 #include "ProgramPaths.h"
+#include "WholeFile.h"
 
 namespace zorvani {
 namespace {
@@ -64,10 +64,11 @@ ExportResult ExportBuiltInSkin(const std::string& dir, const std::string& progra
   std::vector<std::string> sounds = {"0.wav", "1.wav", "3.wav", "7.wav", "Win.wav"};
   for (int track = 0; track < 10; ++track) sounds.push_back(std::to_string(track) + ".mid");
   for (const std::string& suffix : sounds) {
-    const std::string path = FindBesideProgram(programDir, "Zorvani" + suffix);
-    if (!FileExists(path)) continue;  // music is optional; a missing sound is the game's news
+    // Beside the program or installed with it, as the game finds them.
+    const std::string path = FindDataFile(programDir, "Zorvani" + suffix);
+    if (path.empty()) continue;  // music is optional; a missing sound is the game's news
     const FileBytes file = ReadWholeFile(path);
-    if (!file.error.empty()) {
+    if (!file.ok()) {
       result.error = file.error;
       return result;
     }
@@ -80,23 +81,16 @@ ExportResult ExportBuiltInSkin(const std::string& dir, const std::string& progra
   return result;
 }
 
-std::optional<int> RunSkinExport(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--export-skin") != 0) continue;
-    if (i + 1 >= argc) {
-      std::fprintf(stderr, "zorvani: --export-skin needs a folder to write into\n");
-      return 2;
-    }
-    const ExportResult result =
-        ExportBuiltInSkin(argv[i + 1], ProgramPathsOf(CurrentExecutablePath()).ProgramDir);
-    if (!result.error.empty()) {
-      std::fprintf(stderr, "zorvani: %s\n", result.error.c_str());
-      return 1;
-    }
-    std::printf("Wrote %d files of the built-in skin to %s\n", result.filesWritten, argv[i + 1]);
-    return 0;
+int RunSkinExport(const std::string& dir, std::string_view program) {
+  const ExportResult result =
+      ExportBuiltInSkin(dir, ProgramPathsOf(CurrentExecutablePath()).ProgramDir);
+  if (!result.error.empty()) {
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(),
+                 result.error.c_str());
+    return 1;
   }
-  return std::nullopt;
+  std::printf("Wrote %d files of the built-in skin to %s\n", result.filesWritten, dir.c_str());
+  return 0;
 }
 
 }  // namespace zorvani

@@ -3,8 +3,8 @@
 // own. The pictures the game lets a skin replace are written under the names and in the formats
 // it reads them in, with the sounds and music beside the program and a "Testing.ini".
 
-#include <optional>
 #include <string>
+#include <string_view>
 
 namespace zorvani {
 
@@ -13,12 +13,12 @@ struct ExportResult {
   std::string error;  // empty on success
 };
 
-// Writes into `dir` (created when missing). `programDir` (ending in '/') is where the built-in
-// sounds and music are found.
+// Writes into `dir` (created when missing). The built-in sounds and music are found in the data
+// folders of a program in `programDir` (ending in '/'): beside it, then installed.
 ExportResult ExportBuiltInSkin(const std::string& dir, const std::string& programDir);
 
-// Handles "--export-skin DIR" on the command line: the program's exit code when the option was
-// given (the export done and reported on stdout or stderr), nothing otherwise.
-std::optional<int> RunSkinExport(int argc, char** argv);
+// "--export-skin DIR" for the running program: exports, reports on stdout (or on stderr after
+// `program`'s name) and gives the exit code, 0 or 1.
+int RunSkinExport(const std::string& dir, std::string_view program);
 
 }  // namespace zorvani

@@ -4,9 +4,15 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "AppInfo.h"
+#include "CommandLine.h"
 #include "MainWindow.h"
 #include "QuitOnSignal.h"
 #include "SkinExport.h"
@@ -42,12 +48,62 @@ class FirstPaintReporter : public QObject {
   bool reported_ = false;
 };
 
+// The program's name as the player typed it, for messages.
+std::string_view ProgramName(const char* argv0) {
+  const std::string_view path = argv0 != nullptr && *argv0 != '\0' ? argv0 : "zorvani";
+  const auto slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// Answers --help, --version, --export-skin and a command line it cannot read without starting
+// the window system; returns the exit code, or -1 to go on and play.
+int AnswerCommandLine(int argc, char* argv[]) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const zorvani::CommandLine line = zorvani::ParseCommandLine(arguments);
+  const std::string_view program = ProgramName(argv[0]);
+  switch (line.action) {
+    case zorvani::CommandLine::Action::Play:
+      return -1;
+    case zorvani::CommandLine::Action::ShowHelp:
+      std::fputs(zorvani::HelpText(program).c_str(), stdout);
+      return 0;
+    case zorvani::CommandLine::Action::ShowVersion:
+      std::fputs(zorvani::VersionText().c_str(), stdout);
+      return 0;
+    case zorvani::CommandLine::Action::ExportSkin:
+      return zorvani::RunSkinExport(line.folder, program);
+    case zorvani::CommandLine::Action::Refuse:
+      break;
+  }
+  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(),
+               line.error.c_str());
+  std::fputs(zorvani::UsageLine(program).c_str(), stderr);
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Runs without a window (or a display).
-  if (const std::optional<int> exported = zorvani::RunSkinExport(argc, argv)) return *exported;
-  QApplication application(argc, argv);
+  if (const int exitCode = AnswerCommandLine(argc, argv); exitCode >= 0) return exitCode;
+
+  // On X11 the window's class instance is the application id (unless the player gives -name), so
+  // that desktops match the window with its menu entry; Wayland takes the desktop file name.
+  std::vector<char*> qtArguments(argv, argv + argc);
+  std::string nameOption = "-name", appId(zorvani::kAppId);
+  const bool named = std::any_of(argv + 1, argv + argc, [](const char* argument) {
+    const std::string_view text(argument);
+    return text == "-name" || text == "--name";
+  });
+  if (!named) {
+    qtArguments.insert(qtArguments.begin() + 1, {nameOption.data(), appId.data()});
+  }
+  int qtArgc = static_cast<int>(qtArguments.size());
+  qtArguments.push_back(nullptr);
+  QApplication application(qtArgc, qtArguments.data());
+  QGuiApplication::setDesktopFileName(
+      QString::fromUtf8(appId.data(), static_cast<qsizetype>(appId.size())));
+  QApplication::setApplicationVersion(QString::fromUtf8(
+      zorvani::kVersion.data(), static_cast<qsizetype>(zorvani::kVersion.size())));
   // The application's title. Not set as the display name, which Qt would append to the window
   // caption: the caption is the game's title alone.
   QApplication::setApplicationName(QStringLiteral("Zorvani Slots"));

@@ -3,8 +3,9 @@
 #include <SDL_mixer.h>
 #include <fluidsynth.h>
 
+#include "FileSearch.h"
 #include "MidiFile.h"
-#include "ProgramFiles.h"
+#include "WholeFile.h"
 
 namespace zorvani {
 namespace {

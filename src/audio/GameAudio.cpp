@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "AudioDevice.h"
+#include "DataFolders.h"
+#include "FileSearch.h"
 #include "FluidMusicPlayer.h"
 #include "MixerChannel.h"
-#include "ProgramFiles.h"
+#include "WholeFile.h"
 
 namespace zorvani {
 
@@ -36,11 +38,14 @@ GameAudio::GameAudio(std::string programDir, std::string skinPrefix, Messages& m
 // The music player goes before the channel, and both before the device they play on.
 GameAudio::~GameAudio() = default;
 
-std::string GameAudio::FileBeside(const std::string& suffix) const {
-  const std::string beside = FindBesideProgram(programDir_, skinPrefix_ + suffix);
-  if (skinDir_.empty() || FileExists(beside)) return beside;
-  const std::string inSkin = FindBesideProgram(skinDir_, skinPrefix_ + suffix);
-  return FileExists(inSkin) ? inSkin : beside;
+std::string GameAudio::DataFile(const std::string& suffix) const {
+  const std::string name = skinPrefix_ + suffix;
+  // Beside the program (or installed with it) wins over the chosen skin's folder.
+  if (std::string found = FindDataFile(programDir_, name); !found.empty()) return found;
+  if (!skinDir_.empty()) {
+    if (std::string inSkin = FindFileNoCase(skinDir_, name); !inSkin.empty()) return inSkin;
+  }
+  return DataFileOrBeside(programDir_, name);
 }
 
 void GameAudio::SetSkinFiles(std::string skinDir, std::string skinPrefix) {
@@ -63,7 +68,7 @@ void GameAudio::LoadSounds() {
 
 void GameAudio::LoadHeldSound(HeldSound which, const std::string& suffix,
                               std::vector<std::uint8_t>& into) {
-  const std::string path = FileBeside(suffix);
+  const std::string path = DataFile(suffix);
   FileBytes file = ReadWholeFile(path);
   if (!file.error.empty()) {
     messages_.ShowInformation(file.error);
@@ -84,23 +89,23 @@ void GameAudio::PlayCountSound() {
 }
 
 void GameAudio::PlayCoinSound() {
-  if (soundOn_) channel_->PlayFile(FileBeside("1.wav"));
+  if (soundOn_) channel_->PlayFile(DataFile("1.wav"));
 }
 
 void GameAudio::PlayStartSound() {
-  if (soundOn_) channel_->PlayFile(FileBeside("7.wav"));
+  if (soundOn_) channel_->PlayFile(DataFile("7.wav"));
 }
 
 void GameAudio::PlayWinSound(bool wait) {
   // Everything drawn so far is shown before the game stands still for the sound.
   if (wait && beforeWaiting_) beforeWaiting_();
-  channel_->PlayFile(FileBeside("Win.wav"));
+  channel_->PlayFile(DataFile("Win.wav"));
   if (wait) channel_->WaitUntilSilent();
 }
 
 void GameAudio::BuildMusicList() {
   for (int entry = 0; entry < kMusicEntries; ++entry) {
-    const std::string path = FileBeside(std::to_string(entry) + ".mid");
+    const std::string path = DataFile(std::to_string(entry) + ".mid");
     musicFiles_[static_cast<std::size_t>(entry)] = FileExists(path) ? path : std::string();
   }
 }
@@ -131,7 +136,8 @@ void GameAudio::StartFirstTrack() {
 }
 
 void GameAudio::StartPendingTrack() {
-  if (currentTrack_ < kPendingMark) return;
+  // With Music off the track stays pending; switching Music on starts it.
+  if (!musicOn_ || currentTrack_ < kPendingMark) return;
   // The mark goes before anything can go wrong, so a failing track is tried once, not on every
   // tick of the timer.
   while (currentTrack_ >= kPendingMark) currentTrack_ -= kPendingMark;

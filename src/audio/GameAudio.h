@@ -1,6 +1,7 @@
 #pragma once
 // The game's sounds and music: the Sound and Music options, the five sound effects on one
-// channel, and the playlist of up to ten MIDI tracks beside the program, played in turn.
+// channel, and the playlist of up to ten MIDI tracks, played in turn. Files are found with the
+// skin prefix in their names, beside the program or in the installed data folder.
 //
 // Everything here runs on the window thread. The end of a track is noticed on the audio thread
 // and handed over through `postToWindowThread`; the handed-over work calls OnTrackNotify.
@@ -49,12 +50,13 @@ class GameAudio : public Sounds {
   // Reads the reel-stop ("0.wav") and count ("3.wav") sounds into memory, once, at start-up. A
   // file that cannot be read is reported in a message box and that sound stays silent.
   void LoadSounds();
-  // Finds the tracks "0.mid" to "9.mid" beside the program, once, at start-up.
+  // Finds the tracks "0.mid" to "9.mid", once, at start-up.
   void BuildMusicList();
 
   // The files of a chosen skin: named with `skinPrefix`, looked for beside the program first
-  // and then in `skinDir` (ending in '/'; empty for the built-in skin). Takes effect for the
-  // sounds played from now on; LoadSounds and BuildMusicList read the rest again.
+  // (or in the installed data folder) and then in `skinDir` (ending in '/'; empty for the built-in
+  // skin). Takes effect for the sounds played from now on; LoadSounds and BuildMusicList read the
+  // rest again.
   void SetSkinFiles(std::string skinDir, std::string skinPrefix);
   // Changes to another skin while the game runs: its held sounds and music list are read, the
   // playing track stops and the new list's first track starts at the next StartPendingTrack.
@@ -89,10 +91,13 @@ class GameAudio : public Sounds {
     beforeWaiting_ = std::move(beforeWaiting);
   }
   void StartFirstTrack() override;
+  // Starts the track marked as pending, once; while Music is off it stays pending.
   void StartPendingTrack() override;
 
  private:
-  std::string FileBeside(const std::string& suffix) const;
+  // The file skin prefix + `suffix`: a data file, else the chosen skin's; when there is none,
+  // its path beside the program.
+  std::string DataFile(const std::string& suffix) const;
   void LoadHeldSound(HeldSound which, const std::string& suffix, std::vector<std::uint8_t>& into);
   void PlayCurrentTrack();
   void CloseTrack();

@@ -44,7 +44,14 @@ void MixerChannel::PlayHeld(HeldSound which) {
 void MixerChannel::PlayFile(const std::string& path) {
   if (!device_.IsOpen()) return;
   ChunkPtr chunk(Mix_LoadWAV(path.c_str()));
-  if (!chunk) return;
+  if (!chunk) {
+    // A sound that cannot be read still ends the one playing, as any new sound would, so that
+    // nobody waits on a sound that was not asked for.
+    Mix_HaltChannel(kChannel);
+    playing_ = nullptr;
+    fromFile_.reset();
+    return;
+  }
   Start(chunk.get());
   // The previous file's sound has just been cut off by this one, so it can go.
   fromFile_ = std::move(chunk);

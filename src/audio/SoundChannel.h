@@ -20,7 +20,8 @@ class SoundChannel {
   virtual std::string Hold(HeldSound which, const std::vector<std::uint8_t>& wav) = 0;
   // Starts a held sound; one that was never held successfully plays nothing.
   virtual void PlayHeld(HeldSound which) = 0;
-  // Reads and starts a WAV file; a file that cannot be read or decoded plays nothing.
+  // Reads and starts a WAV file; a file that cannot be read or decoded plays nothing and ends
+  // the sound that was playing.
   virtual void PlayFile(const std::string& path) = 0;
   // Returns when the channel has fallen silent.
   virtual void WaitUntilSilent() = 0;

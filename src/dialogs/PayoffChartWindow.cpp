@@ -7,8 +7,8 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "FileSearch.h"
 #include "JpegDecoder.h"
-#include "ProgramPaths.h"
 
 namespace zorvani {
 
@@ -21,7 +21,7 @@ QImage PayoffChartWindow::BuiltInChart() {
       .image;
 }
 
-PayoffChartWindow::PayoffChartWindow(const QString& programDir, Messages& messages,
+PayoffChartWindow::PayoffChartWindow(const std::vector<std::string>& folders, Messages& messages,
                                      HelpRequest help, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
@@ -31,15 +31,14 @@ PayoffChartWindow::PayoffChartWindow(const QString& programDir, Messages& messag
   InstallHelpKey(this, std::move(help));
   chartPicture_ = new QLabel(this);
   chartPicture_->setObjectName(QStringLiteral("chartPicture"));
-  LoadChart(programDir, messages);
+  LoadChart(folders, messages);
 }
 
-void PayoffChartWindow::LoadChart(const QString& programDir, Messages& messages) {
+void PayoffChartWindow::LoadChart(const std::vector<std::string>& folders, Messages& messages) {
   // Drawing is suspended while the picture is chosen and resumed whatever the outcome.
   setUpdatesEnabled(false);
   picture_ = BuiltInChart();
-  const QString replacement = QString::fromStdString(
-      FindFileNoCase(programDir.toStdString(), std::string_view("Paychart.jpg")));
+  const QString replacement = QString::fromStdString(FindFileInFolders(folders, "Paychart.jpg"));
   if (!replacement.isEmpty()) {
     const DecodedJpeg decoded = DecodeJpegFile(replacement);
     if (decoded.ok()) {

@@ -1,11 +1,13 @@
 #pragma once
 // The payoff chart window: one picture at its top-left corner, the client area sized to it. The
 // built-in chart is drawn from the paytable the game pays from; a "Paychart.jpg" beside the
-// program replaces it.
+// program (or installed with it, or in the chosen skin's folder) replaces it.
 
 #include <QDialog>
 #include <QImage>
 #include <QString>
+#include <string>
+#include <vector>
 
 #include "HelpViewer.h"
 #include "Messages.h"
@@ -16,10 +18,10 @@ namespace zorvani {
 
 class PayoffChartWindow : public QDialog {
  public:
-  // `programDir` (with its trailing separator) is searched for "Paychart.jpg", its name matched
-  // without regard to case. A file that cannot be decoded is reported through `messages`, naming
-  // the file with the decoder's reason, and the built-in chart stays.
-  PayoffChartWindow(const QString& programDir, Messages& messages, HelpRequest help,
+  // `folders` are searched in turn for "Paychart.jpg", its name matched without regard to case. A
+  // file that cannot be decoded is reported through `messages`, naming the file with the decoder's
+  // reason, and the built-in chart stays.
+  PayoffChartWindow(const std::vector<std::string>& folders, Messages& messages, HelpRequest help,
                     QWidget* parent = nullptr);
 
   const QImage& Picture() const { return picture_; }
@@ -28,7 +30,7 @@ class PayoffChartWindow : public QDialog {
   static QImage BuiltInChart();
 
  private:
-  void LoadChart(const QString& programDir, Messages& messages);
+  void LoadChart(const std::vector<std::string>& folders, Messages& messages);
 
   QLabel* chartPicture_;
   QImage picture_;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "FileSearch.h"
 #include "JpegDecoder.h"
-#include "ProgramPaths.h"
 
 namespace zorvani {
 namespace {
@@ -38,9 +38,10 @@ constexpr std::array<PreScaledSheet, 5> kPreScaledSheets = {{
     {640, "61.jpg", 61},
 }};
 
-// A file beside the program, its name matched without regard to case; empty when there is none.
-QString FindBeside(const QString& dir, const QString& name) {
-  return QString::fromStdString(FindFileNoCase(dir.toStdString(), name.toStdString()));
+// A replacement file in the first of `folders` holding one, its name matched without regard to
+// case; empty when there is none.
+QString FindPicture(const std::vector<std::string>& folders, const QString& name) {
+  return QString::fromStdString(FindFileInFolders(folders, name.toStdString()));
 }
 
 QImage Stretched(const QImage& source, int width, int height) {
@@ -77,8 +78,8 @@ bool SkinAssets::Replace(QImage& picture, const QString& path, Messages& message
   return true;
 }
 
-void SkinAssets::LoadSkinPictures(const QString& programDir, const QString& skinPrefix,
-                                  Messages& messages) {
+void SkinAssets::LoadSkinPictures(const std::vector<std::string>& folders,
+                                  const QString& skinPrefix, Messages& messages) {
   const std::array<std::pair<QString, QImage*>, 7> replacements = {{
       {QStringLiteral("tester.jpg"), &BackgroundPicture},
       {QStringLiteral("motionx.jpg"), &BlurStripPicture},
@@ -89,12 +90,12 @@ void SkinAssets::LoadSkinPictures(const QString& programDir, const QString& skin
       {skinPrefix + QStringLiteral(".jpg"), &SymbolSheetPicture},
   }};
   for (const auto& [name, picture] : replacements) {
-    const QString path = FindBeside(programDir, name);
+    const QString path = FindPicture(folders, name);
     if (!path.isEmpty()) Replace(*picture, path, messages);
   }
 }
 
-void SkinAssets::PrepareReelArtwork(int screenWidth, const QString& programDir,
+void SkinAssets::PrepareReelArtwork(int screenWidth, const std::vector<std::string>& folders,
                                     const QString& skinPrefix, Messages& messages) {
   Scale = ScreenScale(screenWidth);
   BlurStrip = Stretched(BlurStripPicture, Scale(BlurStripPicture.width()),
@@ -105,7 +106,7 @@ void SkinAssets::PrepareReelArtwork(int screenWidth, const QString& programDir,
   int cellSize = 76;
   for (const PreScaledSheet& sheet : kPreScaledSheets) {
     if (sheet.screenWidth != screenWidth) continue;
-    const QString path = FindBeside(programDir, skinPrefix + QLatin1String(sheet.suffix));
+    const QString path = FindPicture(folders, skinPrefix + QLatin1String(sheet.suffix));
     if (!path.isEmpty() && Replace(SymbolSheetPicture, path, messages)) {
       preScaled = true;
       cellSize = sheet.cellSize;

@@ -1,10 +1,13 @@
 #pragma once
-// The cabinet's pictures: the built-in ones, replacement files beside the program, and the reel
+// The cabinet's pictures: the built-in ones, replacement files (beside the program, installed with
+// it or in a chosen skin's folder), and the reel
 // artwork scaled once for the screen, with the reel-window geometry derived from it. Nothing is
 // decoded or scaled after start-up.
 
 #include <QImage>
 #include <QString>
+#include <string>
+#include <vector>
 
 #include "Messages.h"
 #include "ScreenScale.h"
@@ -25,14 +28,15 @@ class SkinAssets {
   // The built-in pictures, decoded as a replacement file would be.
   SkinAssets();
 
-  // Applies the replacement files found in `programDir` (names matched without regard to case).
-  // A file that exists but cannot be decoded is reported with its name and the decoder's reason;
-  // the built-in picture stays.
-  void LoadSkinPictures(const QString& programDir, const QString& skinPrefix, Messages& messages);
-  // Scales the reel artwork for the screen (or takes a pre-scaled symbol sheet) and sets the
-  // geometry.
-  void PrepareReelArtwork(int screenWidth, const QString& programDir, const QString& skinPrefix,
-                          Messages& messages);
+  // Applies the replacement files found in `folders`, the first folder holding a file winning
+  // (names matched without regard to case). A file that exists but cannot be decoded is
+  // reported with its name and the decoder's reason; the picture stays as it was.
+  void LoadSkinPictures(const std::vector<std::string>& folders, const QString& skinPrefix,
+                        Messages& messages);
+  // Scales the reel artwork for the screen (or takes a pre-scaled symbol sheet from the first of
+  // `folders` holding one) and sets the geometry.
+  void PrepareReelArtwork(int screenWidth, const std::vector<std::string>& folders,
+                          const QString& skinPrefix, Messages& messages);
 
   // After loading: the pictures at their natural size.
   QImage BackgroundPicture, BlurStripPicture, BonusBlurStripPicture, SymbolSheetPicture;

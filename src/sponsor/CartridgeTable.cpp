@@ -149,7 +149,9 @@ QString SponsorPage(const QString& page) {
 
 bool PrinterNameMatches(const QString& printerName, const QString& rowText) {
   QString name = TrimBlanks(printerName).toLower();
+  // Queue names stand for blanks with underscores ("Epson_Stylus_COLOR_740").
   name.replace(u'-', u' ');
+  name.replace(u'_', u' ');
   const QString text = (TrimBlanks(rowText) + QStringLiteral(" printer fax copier")).toLower();
 
   QStringList words;

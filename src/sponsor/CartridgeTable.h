@@ -32,10 +32,10 @@ const std::array<CartridgeRow, kCartridgeRows>& CartridgeTable();
 QString SponsorPage(const QString& page);
 
 // True when every word of the printer's name occurs in the row's text. The name is trimmed,
-// lower-cased and its dashes become blanks; each word but the last keeps its trailing blank, and
-// a last word of one character is dropped. The text is the row's, trimmed and followed by
-// " printer fax copier", lower-cased, its dashes kept. A name without words matches every row;
-// only the first ten words of a longer name are looked at.
+// lower-cased and its dashes and underscores become blanks; each word but the last keeps its
+// trailing blank, and a last word of one character is dropped. The text is the row's, trimmed and
+// followed by " printer fax copier", lower-cased, its dashes kept. A name without words matches
+// every row; only the first ten words of a longer name are looked at.
 bool PrinterNameMatches(const QString& printerName, const QString& rowText);
 
 // The page of a model: SponsorSite + the model name in lower case, trimmed, blanks as "_",

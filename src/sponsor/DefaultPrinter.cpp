@@ -2,21 +2,19 @@
 
 #include <cups/cups.h>
 
-#include <future>
-#include <memory>
-#include <string>
+#include <condition_variable>
+#include <optional>
+#include <system_error>
 #include <thread>
 
 namespace zorvani {
 
-namespace {
-
-// The default destination's name for the user (empty when there is none). With a queue of that
-// name on the server, its description ("printer-info") is what the user knows it by.
-std::string AskCups() {
+std::string AskCupsForDefaultPrinter() {
   const char* queue = cupsGetDefault2(CUPS_HTTP_DEFAULT);
   if (queue == nullptr || *queue == '\0') return {};
   std::string name = queue;
+  // With a queue of that name on the server, its description ("printer-info") is what the user
+  // knows it by.
   if (cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr)) {
     const char* info = cupsGetOption("printer-info", dest->num_options, dest->options);
     if (info != nullptr && *info != '\0') name = info;
@@ -25,28 +23,62 @@ std::string AskCups() {
   return name;
 }
 
-}  // namespace
+// Shared by the caller and the question's thread, so that either may be gone first.
+struct DefaultPrinterLookup::Answer {
+  std::mutex mutex;
+  std::condition_variable given;
+  bool done = false;
+  std::optional<std::string> name;  // empty when the question failed
+};
 
-QString DefaultPrinterName(std::chrono::milliseconds limit) {
-  // The thread owns its promise; when we stop waiting it finishes on its own and is forgotten.
-  auto promise = std::make_shared<std::promise<std::string>>();
-  std::future<std::string> answer = promise->get_future();
-  std::thread([promise] {
-    try {
-      promise->set_value(AskCups());
-    } catch (...) {
-      promise->set_exception(std::current_exception());
+DefaultPrinterLookup::DefaultPrinterLookup(Question ask, std::chrono::milliseconds limit)
+    : ask_(std::move(ask)), limit_(limit) {}
+
+QString DefaultPrinterLookup::DefaultPrinterName() {
+  std::shared_ptr<Answer> answer;
+  {
+    const std::lock_guard lock(mutex_);
+    bool unanswered = false;
+    if (outstanding_) {
+      const std::lock_guard answerLock(outstanding_->mutex);
+      unanswered = !outstanding_->done;
     }
-  }).detach();
-  if (answer.wait_for(limit) != std::future_status::ready) return QString::fromUtf16(kNoPrinter);
-  std::string name;
-  try {
-    name = answer.get();
-  } catch (...) {
+    if (!unanswered) {
+      outstanding_ = std::make_shared<Answer>();
+      ++questionsAsked_;
+      // Detached: a hung print service must never hold up closing the program. The thread owns
+      // what it touches.
+      try {
+        std::thread([ask = ask_, out = outstanding_] {
+          std::optional<std::string> name;
+          try {
+            name = ask();
+          } catch (...) {
+            name.reset();
+          }
+          const std::lock_guard answerLock(out->mutex);
+          out->name = std::move(name);
+          out->done = true;
+          out->given.notify_all();
+        }).detach();
+      } catch (const std::system_error&) {
+        outstanding_->done = true;  // no thread to be had: no answer, and the next call tries again
+      }
+    }
+    answer = outstanding_;
+  }
+
+  std::unique_lock answerLock(answer->mutex);
+  if (!answer->given.wait_for(answerLock, limit_, [&] { return answer->done; }) || !answer->name ||
+      answer->name->empty()) {
     return QString::fromUtf16(kNoPrinter);
   }
-  if (name.empty()) return QString::fromUtf16(kNoPrinter);
-  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  return QString::fromUtf8(answer->name->data(), static_cast<qsizetype>(answer->name->size()));
+}
+
+int DefaultPrinterLookup::QuestionsAsked() const {
+  const std::lock_guard lock(mutex_);
+  return questionsAsked_;
 }
 
 }  // namespace zorvani

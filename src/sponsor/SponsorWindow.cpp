@@ -1,15 +1,17 @@
 #include "SponsorWindow.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <algorithm>
 #include <functional>
 
 #include "CartridgeTable.h"
-#include "WebLinks.h"
 
 namespace zorvani {
 
@@ -79,6 +81,10 @@ constexpr int kLinkColumnRight = 288;
 constexpr int kSavingLeft = 296;
 constexpr int kFirstRowTop = 240;
 constexpr int kRowPitch = 24;
+// The gap between the printer's name and the price, and the room kept free inside the panel's
+// border on either side of them.
+constexpr int kPriceGap = 8;
+constexpr int kPanelMargin = 4;
 
 QFont PixelFont(const QFont& base, int pixelSize, bool bold, bool underline = false) {
   QFont font = base;
@@ -96,10 +102,6 @@ void SetTextColour(QLabel* label, const QColor& colour) {
 
 QImage LoadPicture(const char* path) {
   return QImage(QString::fromLatin1(path));
-}
-
-void OpenSponsorPage(const QString& address) {
-  OpenUrl(address);  // a failure is not reported
 }
 
 }  // namespace
@@ -122,11 +124,11 @@ QImage SponsorWindow::ColourCartridgePicture() {
   return LoadPicture(":/sponsor/cartridge_colour.png");
 }
 
-SponsorWindow::SponsorWindow(QWidget* parent, DefaultPrinterSource defaultPrinter)
+SponsorWindow::SponsorWindow(SponsorServices services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      defaultPrinter_(defaultPrinter ? std::move(defaultPrinter)
-                                     : DefaultPrinterSource([] { return DefaultPrinterName(); })) {
+      services_(std::move(services)) {
+  if (!services_.openUrl) services_.openUrl = DesktopUrlOpener();
   setWindowTitle(QStringLiteral("Advertisement - Please Support our Sponsors"));
   setModal(true);
   setFixedSize(kClientWidth, kClientHeight);
@@ -143,7 +145,7 @@ SponsorWindow::SponsorWindow(QWidget* parent, DefaultPrinterSource defaultPrinte
   banner_->setScaledContents(true);
   banner_->setPixmap(QPixmap::fromImage(BannerPicture()));
   banner_->setCursor(Qt::PointingHandCursor);
-  banner->onMouseDown = [](QPoint at) { OpenSponsorPage(BannerPageAt(at.x(), at.y())); };
+  banner->onMouseDown = [this](QPoint at) { OpenSponsorPage(BannerPageAt(at.x(), at.y())); };
 
   specialPanel_ = new QFrame(this);
   specialPanel_->setObjectName(QStringLiteral("specialPanel"));
@@ -195,11 +197,11 @@ SponsorWindow::SponsorWindow(QWidget* parent, DefaultPrinterSource defaultPrinte
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->move(kLinkColumnRight - label->width(), top);
     const QString page = SponsorPage(QString::fromLatin1(link.page));
-    label->onClick = [page] { OpenSponsorPage(page); };
+    label->onClick = [this, page] { OpenSponsorPage(page); };
     makerLinks_[i] = label;
 
     auto* saving = new QLabel(QString::fromLatin1(link.saving), this);
-    saving->setObjectName(QStringLiteral("Saving") + QString::number(i + 1));
+    saving->setObjectName(QStringLiteral("saving") + QString::number(i + 1));
     saving->setTextFormat(Qt::PlainText);
     saving->setFont(PixelFont(base, 13, true));
     SetTextColour(saving, kRed);
@@ -247,24 +249,42 @@ void SponsorWindow::ShowSpecial() {
 }
 
 void SponsorWindow::ShowPrinterSpecial() {
-  const QString printerName = defaultPrinter_();
+  const QString printerName =
+      services_.defaultPrinter ? services_.defaultPrinter() : QString::fromUtf16(kNoPrinter);
   if (printerName == QString::fromUtf16(kNoPrinter)) {
     blinkTimer_->stop();
     specialPanel_->hide();
     return;
   }
-  printerName_->setText(printerName);
   SpecialPage_ = FindCartridgeSpecial(printerName, SpecialPrice_);
   printerName_->setToolTip(SpecialPage_);
   specialPrice_->setText(SpecialPrice_);
-  printerName_->adjustSize();
   specialPrice_->adjustSize();
+  // A long name is cut short with an ellipsis so that the price always shows in full.
+  const int nameRoom =
+      specialPanel_->width() - 2 * kPanelMargin - specialPrice_->width() - kPriceGap;
+  printerName_->setText(
+      QFontMetrics(printerName_->font()).elidedText(printerName, Qt::ElideRight, nameRoom));
+  printerName_->adjustSize();
   // An empty name leaves an empty label: it takes no room beside the price.
-  const int nameWidth = printerName.isEmpty() ? 0 : printerName_->width();
+  const int nameWidth = printerName.isEmpty() ? 0 : std::min(printerName_->width(), nameRoom);
   printerName_->resize(nameWidth, printerName_->height());
-  const int left = specialPanel_->width() / 2 - (nameWidth + specialPrice_->width() + 8) / 2;
+  const int left =
+      specialPanel_->width() / 2 - (nameWidth + specialPrice_->width() + kPriceGap) / 2;
   printerName_->move(left, printerName_->y());
-  specialPrice_->move(left + nameWidth + 8, specialPrice_->y());
+  specialPrice_->move(left + nameWidth + kPriceGap, specialPrice_->y());
+}
+
+void SponsorWindow::OpenSponsorPage(const QString& address) const {
+  services_.openUrl(QUrl(address));  // a failure is not reported
+}
+
+void SponsorWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    if (services_.showHelp) services_.showHelp();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void SponsorWindow::onBlinkTimer() {
@@ -272,10 +292,9 @@ void SponsorWindow::onBlinkTimer() {
   SetTextColour(specialPrice_, red ? specialPanel_->palette().color(QPalette::Window) : kRed);
 }
 
-void ShowSponsorWindow(QWidget* parent, DefaultPrinterSource defaultPrinter) {
-  auto* form = new SponsorWindow(parent, std::move(defaultPrinter));
-  form->exec();
-  delete form;
+void ShowSponsorWindow(QWidget* parent, SponsorServices services) {
+  SponsorWindow window(std::move(services), parent);
+  window.exec();
 }
 
 }  // namespace zorvani

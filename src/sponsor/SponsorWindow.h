@@ -1,8 +1,8 @@
 #pragma once
 // The sponsor's advertisement window: the banner, today's cartridge special for the default
 // printer, links to the sponsor's pages for each printer maker, and two product pictures. Every
-// link opens its page through OpenUrl (WebLinks.h); a page that fails to open is not reported.
-// The window reads and writes no game state.
+// link opens its page through the window's URL opener; a page that fails to open is not
+// reported. The window reads and writes no game state.
 
 #include <QDialog>
 #include <QImage>
@@ -11,6 +11,7 @@
 #include <array>
 
 #include "DefaultPrinter.h"
+#include "WebLinks.h"
 
 class QFrame;
 class QLabel;
@@ -20,10 +21,16 @@ namespace zorvani {
 // The menu bar entry that opens the window, its accelerator on the fifth letter.
 inline constexpr char16_t kInkfernCaption[] = u"Inkf&ern";
 
+// What the window needs from the program around it.
+struct SponsorServices {
+  DefaultPrinterSource defaultPrinter;  // the default printer's name; empty: there is none
+  UrlOpener openUrl;                    // opens the sponsor's pages; empty: the desktop's opener
+  std::function<void()> showHelp;       // F1: the manual's company information; empty: nothing
+};
+
 class SponsorWindow : public QDialog {
  public:
-  // `defaultPrinter` names the default printer ("None" for none); DefaultPrinterName by default.
-  explicit SponsorWindow(QWidget* parent = nullptr, DefaultPrinterSource defaultPrinter = {});
+  explicit SponsorWindow(SponsorServices services, QWidget* parent = nullptr);
 
   const QString& SpecialPage() const { return SpecialPage_; }
   const QString& SpecialPrice() const { return SpecialPrice_; }
@@ -40,12 +47,16 @@ class SponsorWindow : public QDialog {
   static constexpr int kClientWidth = 605;
   static constexpr int kClientHeight = 623;
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void ShowSpecial();
   void ShowPrinterSpecial();
+  void OpenSponsorPage(const QString& address) const;
   void onBlinkTimer();
 
-  DefaultPrinterSource defaultPrinter_;
+  SponsorServices services_;
   QString SpecialPage_;
   QString SpecialPrice_;
 
@@ -63,6 +74,6 @@ class SponsorWindow : public QDialog {
 
 // The handler of the menu bar entry: creates the window, shows it modally and destroys it when
 // the player closes it.
-void ShowSponsorWindow(QWidget* parent, DefaultPrinterSource defaultPrinter = {});
+void ShowSponsorWindow(QWidget* parent, SponsorServices services);
 
 }  // namespace zorvani

@@ -12,11 +12,6 @@ QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-UrlOpener& CurrentOpener() {
-  static UrlOpener opener;
-  return opener;
-}
-
 }  // namespace
 
 QString VisitMakerText() {
@@ -24,18 +19,8 @@ QString VisitMakerText() {
          FromView(kMakerSite);
 }
 
-bool OpenUrl(const QString& address) {
-  const QUrl url(address);
-  if (const UrlOpener& opener = CurrentOpener()) return opener(url);
-  return QDesktopServices::openUrl(url);
-}
-
-ScopedUrlOpener::ScopedUrlOpener(UrlOpener opener) : previous_(std::move(CurrentOpener())) {
-  CurrentOpener() = std::move(opener);
-}
-
-ScopedUrlOpener::~ScopedUrlOpener() {
-  CurrentOpener() = std::move(previous_);
+UrlOpener DesktopUrlOpener() {
+  return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
 
 ErrorBox MessageBoxError(QWidget* parent) {
@@ -44,8 +29,10 @@ ErrorBox MessageBoxError(QWidget* parent) {
   };
 }
 
-void OpenWebPage(const QString& address, Messages& messages, const ErrorBox& showError) {
-  if (OpenUrl(address)) return;
+void OpenWebPage(const QString& address, Messages& messages, const ErrorBox& showError,
+                 const UrlOpener& open) {
+  const QUrl url(address);
+  if (open ? open(url) : DesktopUrlOpener()(url)) return;
   const QString error = FromView(kNoBrowserText);
   if (showError) {
     showError(error);
@@ -59,8 +46,8 @@ QString GamesPageCaption() {
   return QStringLiteral("&") + FromView(kMakerSiteName) + QStringLiteral(" Games Page");
 }
 
-void OpenGamesPage(Messages& messages, const ErrorBox& showError) {
-  OpenWebPage(FromView(kGamesPage), messages, showError);
+void OpenGamesPage(Messages& messages, const ErrorBox& showError, const UrlOpener& open) {
+  OpenWebPage(FromView(kGamesPage), messages, showError, open);
 }
 
 }  // namespace zorvani

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "IniNumbers.h"
+#include "WholeFile.h"
 
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
@@ -37,25 +38,6 @@ std::string BaseName(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-LoadResult ReadWholeFile(const std::string& path, std::string& contents) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? LoadResult::Missing : LoadResult::Failed;
-  contents.clear();
-  char buffer[8192];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      ::close(fd);
-      return LoadResult::Failed;
-    }
-    if (got == 0) break;
-    contents.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(fd);
-  return LoadResult::Loaded;
-}
-
 // A missing file loads as an empty one.
 // A section header missing its "]" is read with the following line as part of the section's
 // name. No name the game asks for can reach such a section, and written back its name would span
@@ -72,10 +54,10 @@ void DropBrokenSections(CSimpleIniA& ini) {
 }
 
 LoadResult LoadIni(const std::string& path, CSimpleIniA& ini) {
-  std::string contents;
-  const LoadResult result = ReadWholeFile(path, contents);
-  if (result != LoadResult::Loaded) return result;
-  return ini.LoadData(contents) < 0 ? LoadResult::Failed : LoadResult::Loaded;
+  const FileBytes file = ReadWholeFile(path);
+  if (!file.ok()) return file.missing() ? LoadResult::Missing : LoadResult::Failed;
+  const char* data = reinterpret_cast<const char*>(file.bytes.data());
+  return ini.LoadData(data, file.bytes.size()) < 0 ? LoadResult::Failed : LoadResult::Loaded;
 }
 
 // Creates `dir` and any missing parents; true when it exists as a directory afterwards.

@@ -1,6 +1,5 @@
 #pragma once
-// The program's own name and folder, taken from the executable's path, and the files found by
-// name beside it.
+// The program's own name and folder, taken from the executable's path.
 
 #include <string>
 #include <string_view>
@@ -19,10 +18,5 @@ std::string CurrentExecutablePath();
 
 // The saved-game file's name: ProgramName + ".ini" (a bare name, kept in the settings directory).
 std::string SavedGamesFileName(std::string_view programName);
-
-// The path of the regular file `name` in `dir` with its name matched without regard to (ASCII)
-// case; empty when there is none. An exact match is preferred; among other matches the first in
-// byte order is taken, so that the choice does not depend on the directory's order.
-std::string FindFileNoCase(const std::string& dir, std::string_view name);
 
 }  // namespace zorvani

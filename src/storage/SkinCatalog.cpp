@@ -6,6 +6,8 @@
 #include <map>
 #include <system_error>
 
+#include "DataFolders.h"
+
 namespace zorvani {
 namespace fs = std::filesystem;
 
@@ -45,7 +47,8 @@ SkinSettings DefaultSettings() {
 
 SkinPlaces DefaultSkinPlaces(const std::string& programDir) {
   SkinPlaces places;
-  places.InstalledRoots.push_back(WithSlash(programDir) + "../share/zorvani/skins/");
+  places.InstalledRoots.push_back(WithSlash(programDir) + std::string(kInstalledDataFolder) +
+                                  "skins/");
   std::string data;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
     data = xdg;
@@ -61,7 +64,7 @@ std::vector<SkinEntry> DiscoverSkins(const SkinPlaces& places) {
   auto add = [&found](const std::string& root, SkinOrigin origin) {
     for (const auto& [name, dir] : SkinFoldersIn(root)) {
       SkinSettings settings{kBuiltInSkinName, name};
-      ReadSkinSettings(dir, settings);
+      ReadSkinFolderSettings(dir, settings);
       const std::string title = settings.GameTitle.empty() ? name : settings.GameTitle;
       found[name] = SkinEntry{name, title, dir, origin};
     }
@@ -89,7 +92,7 @@ SkinEntry FindSkin(const std::vector<SkinEntry>& skins, const std::string& name)
 
 SkinSettings SettingsForSkin(const SkinEntry& skin, const std::string& programDir) {
   SkinSettings settings = DefaultSettings();
-  if (!skin.Dir.empty()) ReadSkinSettings(skin.Dir, settings);
+  if (!skin.Dir.empty()) ReadSkinFolderSettings(skin.Dir, settings);
   ReadSkinSettings(programDir, settings);
   return settings;
 }

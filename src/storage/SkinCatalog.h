@@ -25,8 +25,9 @@ struct SkinPlaces {
   std::string PlayerRoot;                   // the player's skins folder (may not exist yet)
 };
 
-// Where skins are looked for by a program in `programDir`: ../share/zorvani/skins, and the
-// player's folder under $XDG_DATA_HOME (or ~/.local/share when that is unset).
+// Where skins are looked for by a program in `programDir`: "skins/" in the installed data
+// folder (../share/zorvani/skins/), and the player's folder under $XDG_DATA_HOME (or ~/.local/share
+// when that is unset).
 SkinPlaces DefaultSkinPlaces(const std::string& programDir);
 
 // The built-in skin first, then installed skins, then the player's, each group by folder name.
@@ -38,7 +39,8 @@ std::vector<SkinEntry> DiscoverSkins(const SkinPlaces& places);
 SkinEntry FindSkin(const std::vector<SkinEntry>& skins, const std::string& name);
 
 // The title and prefix a skin gives the game: the defaults, then the skin's "Testing.ini", then
-// a "Testing.ini" beside the program, which always has the last word.
+// a "Testing.ini" beside the program (or in the installed data folder), which always has the last
+// word.
 SkinSettings SettingsForSkin(const SkinEntry& skin, const std::string& programDir);
 
 // Makes sure the player's skins folder exists; false (with `error` set) when it cannot be made.

@@ -1,12 +1,13 @@
 #include "SkinSettings.h"
 
+#include "DataFolders.h"
+#include "FileSearch.h"
 #include "IniFile.h"
-#include "ProgramPaths.h"
 
 namespace zorvani {
+namespace {
 
-bool ReadSkinSettings(const std::string& programDir, SkinSettings& skin) {
-  const std::string path = FindFileNoCase(programDir, "Testing.ini");
+bool ReadSettingsFile(const std::string& path, SkinSettings& skin) {
   if (path.empty()) return false;
   // The found path always holds a directory, so the file is read where it is.
   const IniFile file(path);
@@ -14,6 +15,16 @@ bool ReadSkinSettings(const std::string& programDir, SkinSettings& skin) {
   skin.SkinPrefix = settings.ReadString("SoundRoot", skin.SkinPrefix);
   skin.GameTitle = CutText(settings.ReadString("AboutName", skin.GameTitle), kMaxGameTitleLength);
   return true;
+}
+
+}  // namespace
+
+bool ReadSkinSettings(const std::string& programDir, SkinSettings& skin) {
+  return ReadSettingsFile(FindDataFile(programDir, "Testing.ini"), skin);
+}
+
+bool ReadSkinFolderSettings(const std::string& skinDir, SkinSettings& skin) {
+  return ReadSettingsFile(FindFileNoCase(skinDir, "Testing.ini"), skin);
 }
 
 }  // namespace zorvani

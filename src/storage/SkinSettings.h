@@ -14,9 +14,13 @@ struct SkinSettings {
   std::string GameTitle;   // "AboutName", at most 30 characters
 };
 
-// Reads the settings from "Testing.ini" in `programDir` (its name matched without regard to case)
-// over the values `skin` holds; a key the file lacks keeps the value, a key present but empty
-// empties it. Returns false, changing nothing, when there is no such file.
+// Reads the settings from "Testing.ini" in the data folders of a program in `programDir` (beside
+// it, else installed; its name matched without regard to case) over the values `skin` holds; a
+// key the file lacks keeps the value, a key present but empty empties it. Returns false,
+// changing nothing, when there is no such file.
 bool ReadSkinSettings(const std::string& programDir, SkinSettings& skin);
+
+// As ReadSkinSettings, from the "Testing.ini" in the skin folder `skinDir` alone.
+bool ReadSkinFolderSettings(const std::string& skinDir, SkinSettings& skin);
 
 }  // namespace zorvani

@@ -1,65 +1,27 @@
-// The real main window, offscreen: start-up locks the controls for 250 ms, Enter spins, and the
-// spin runs through to the end with the window processing its events.
+// The real main window, offscreen: start-up locks the controls for 250 ms, Enter spins, the spin
+// runs through to the end with the window processing its events, and the cabinet sits centred
+// in a window wider than itself.
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "AppTestSupport.h"
+#include "ControlAreas.h"
 #include "MainWindow.h"
 
 namespace zorvani {
 namespace {
 
-// Any message box that opens is recorded and closed, so that a test never hangs on one.
-class ModalWatcher {
- public:
-  ModalWatcher() {
-    timer_.setInterval(20);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        texts_.push_back(box->text().toStdString());
-        box->accept();
-      }
-    });
-    timer_.start();
-  }
-  const std::vector<std::string>& Texts() const { return texts_; }
-
- private:
-  QTimer timer_;
-  std::vector<std::string> texts_;
-};
-
-// Each test keeps its saved games in a directory of its own.
-class PrivateSettings {
- public:
-  PrivateSettings() { qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8()); }
-  QString Path() const { return dir_.path(); }
-
- private:
-  QTemporaryDir dir_;
-};
-
-QAction* FindAction(QWidget& window, const QString& text) {
-  for (QAction* action : window.findChildren<QAction*>()) {
-    if (action->text() == text) return action;
-  }
-  return nullptr;
-}
-
-void WaitFor(const std::function<bool()>& done, int timeoutMs) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < timeoutMs) QTest::qWait(10);
-}
+using testing::FindAction;
+using testing::ModalWatcher;
+using testing::PrivateSettings;
+using testing::StopPresser;
+using testing::WaitFor;
 
 TEST(MainWindowTest, EnterSpinsOnceTheControlsAreReleased) {
   PrivateSettings settings;
@@ -110,43 +72,6 @@ TEST(MainWindowTest, LettersWorkInEitherCaseAndSStopsTheReels) {
   EXPECT_TRUE(stopSeen);
   EXPECT_EQ(state.TotalBets, 8);  // the bet on the table, not an automatic one on top
   EXPECT_FALSE(state.Spinning);
-}
-
-// Presses "s" every 40 ms while a spin runs, so that each reel run ends at once.
-class StopPresser {
- public:
-  explicit StopPresser(QWidget* view) {
-    timer_.setInterval(40);
-    QObject::connect(&timer_, &QTimer::timeout, [view] { QTest::keyClick(view, Qt::Key_S); });
-    timer_.start();
-  }
-
- private:
-  QTimer timer_;
-};
-
-TEST(MainWindowTest, GameChangingCommandsAreGreyedDuringASpin) {
-  PrivateSettings settings;
-  ModalWatcher watcher;
-  MainWindow window;
-  window.show();
-  WaitFor([&] { return !window.State().Spinning; }, 2000);
-  const QStringList gameChanging = {"&New Game", "&Open Game", "&Save Game", "&Borrow"};
-  const QStringList alwaysOn = {"Sound", "Music", "&Payoffs", "Version", "E&xit"};
-  std::vector<std::pair<QString, bool>> seen;
-  QTimer::singleShot(200, [&] {
-    for (const QString& text : gameChanging + alwaysOn) {
-      seen.emplace_back(text, FindAction(window, text)->isEnabled());
-    }
-  });
-  QTest::keyClick(window.centralWidget(), Qt::Key_Return);
-  for (const auto& [text, enabled] : seen) {
-    EXPECT_EQ(enabled, !gameChanging.contains(text)) << text.toStdString() << " during the spin";
-  }
-  ASSERT_EQ(seen.size(), static_cast<size_t>(gameChanging.size() + alwaysOn.size()));
-  for (const QString& text : gameChanging + alwaysOn) {
-    EXPECT_TRUE(FindAction(window, text)->isEnabled()) << text.toStdString() << " after it";
-  }
 }
 
 TEST(MainWindowTest, VersionBoxThenASpinPlaysSevenBarRolls) {
@@ -239,12 +164,45 @@ TEST(MainWindowTest, AboutNameRetitlesTheWindowManualAndVersionBox) {
   EXPECT_EQ(watcher.Texts().back(), "Gold Rush\r\n\r\nVersion:  6.0");
 }
 
+TEST(MainWindowTest, CabinetIsCentredInAWiderWindowAndItsSpinAnswersThere) {
+  PrivateSettings settings;
+  ModalWatcher watcher;
+  MainWindow window;
+  // Wider than the cabinet (the window starts maximized on the 96 dpi offscreen screen).
+  window.setWindowState(Qt::WindowNoState);
+  window.setFixedSize(1200, 590);
+  window.show();
+  WaitFor([&] { return !window.State().Spinning; }, 2000);
+  QWidget* view = window.centralWidget();
+  ASSERT_EQ(view->width(), 1200);
+  const QImage& cabinet = window.Painter().Surface();
+  const int left = (view->width() - cabinet.width()) / 2;
+  ASSERT_GT(left, 0);
+
+  // The cabinet is drawn at the centre, black on either side.
+  const QImage shown = view->grab().toImage();
+  for (const QPoint at : {QPoint(10, 10), QPoint(300, 200), QPoint(cabinet.width() - 1, 50)}) {
+    EXPECT_EQ(shown.pixelColor(at + QPoint(left, 0)), cabinet.pixelColor(at))
+        << at.x() << "," << at.y();
+  }
+  EXPECT_EQ(shown.pixelColor(left - 1, 50), QColor(Qt::black));
+  EXPECT_EQ(shown.pixelColor(left + cabinet.width(), 50), QColor(Qt::black));
+
+  const AreaRect spin = ButtonArea(ControlArea::Spin, ScreenScale(cabinet.width()));
+  const QPoint spinCentre((spin.left + spin.right) / 2, (spin.top + spin.bottom) / 2);
+  const GameState before = window.State();
+  // Where SPIN would be without the centring lies the reel window: nothing happens.
+  QTest::mouseClick(view, Qt::LeftButton, {}, spinCentre);
+  EXPECT_EQ(window.State().Spins, before.Spins);
+  EXPECT_EQ(window.State().Credits, before.Credits);
+  {
+    StopPresser stopper(view);
+    QTest::mouseClick(view, Qt::LeftButton, {}, spinCentre + QPoint(left, 0));
+  }
+  EXPECT_GE(window.State().Spins, before.Spins + 1);
+  EXPECT_GE(window.State().TotalBets, before.TotalBets + 8);
+  EXPECT_TRUE(watcher.Texts().empty()) << watcher.Texts().front();
+}
+
 }  // namespace
 }  // namespace zorvani
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -6,14 +6,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "AppTestSupport.h"
 #include "GameAudio.h"
 #include "JpegDecoder.h"
 #include "MainWindow.h"
@@ -22,43 +20,8 @@
 namespace zorvani {
 namespace {
 
-// Saved games, the remembered skin and the player's skins all in a directory of the test's own.
-class PrivateFolders {
- public:
-  PrivateFolders() {
-    qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", dir_.filePath(QStringLiteral("data")).toUtf8());
-  }
-  ~PrivateFolders() { qunsetenv("XDG_DATA_HOME"); }
-  QString PlayerSkin(const QString& name) const {
-    const QString path = dir_.filePath(QStringLiteral("data/zorvani/skins/") + name);
-    QDir().mkpath(path);
-    return path + QLatin1Char('/');
-  }
-
- private:
-  QTemporaryDir dir_;
-};
-
-// Message boxes are recorded and answered.
-class ModalWatcher {
- public:
-  ModalWatcher() {
-    timer_.setInterval(20);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        texts_.push_back(box->text().toStdString());
-        box->accept();
-      }
-    });
-    timer_.start();
-  }
-  const std::vector<std::string>& Texts() const { return texts_; }
-
- private:
-  QTimer timer_;
-  std::vector<std::string> texts_;
-};
+using testing::ModalWatcher;
+using testing::PrivateSettings;
 
 QString NeonDir() {
   return QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zorvani/skins/neon/");
@@ -114,7 +77,7 @@ TEST(SkinChoiceTest, TheNeonSkinShipsComplete) {
 }
 
 TEST(SkinChoiceTest, ApplyingWhileIdleChangesPicturesTitleAndSoundsAndIsRemembered) {
-  PrivateFolders folders;
+  PrivateSettings folders;
   ModalWatcher watcher;
   {
     MainWindow window;
@@ -154,7 +117,7 @@ TEST(SkinChoiceTest, ApplyingWhileIdleChangesPicturesTitleAndSoundsAndIsRemember
 }
 
 TEST(SkinChoiceTest, IsGreyedAndRefusedDuringASpin) {
-  PrivateFolders folders;
+  PrivateSettings folders;
   ModalWatcher watcher;
   MainWindow window;
   window.show();
@@ -178,7 +141,7 @@ TEST(SkinChoiceTest, IsGreyedAndRefusedDuringASpin) {
 }
 
 TEST(SkinChoiceTest, ABrokenPictureIsReportedAndTheBuiltInOneTakesItsPlace) {
-  PrivateFolders folders;
+  PrivateSettings folders;
   const QString cracked = folders.PlayerSkin(QStringLiteral("cracked"));
   for (const char* name : {"tester.jpg", "Bet5But.jpg"})
     ASSERT_TRUE(QFile::copy(NeonDir() + name, cracked + name));
@@ -204,7 +167,7 @@ TEST(SkinChoiceTest, ABrokenPictureIsReportedAndTheBuiltInOneTakesItsPlace) {
 }
 
 TEST(SkinChoiceTest, TheExportedBuiltInSkinLooksExactlyLikeTheBuiltInSkin) {
-  PrivateFolders folders;
+  PrivateSettings folders;
   const QString exported = folders.PlayerSkin(QStringLiteral("exported"));
   const ExportResult result = ExportBuiltInSkin(
       exported.toStdString(), QCoreApplication::applicationDirPath().toStdString() + "/");

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -100,6 +101,38 @@ TEST_F(DeviceTest, WinSoundWithWaitReturnsWhenItHasEnded) {
   const auto start = Clock::now();
   game.PlayWinSound(true);
   EXPECT_GE(MsSince(start), 250);
+  EXPECT_EQ(Mix_Playing(0), 0);
+}
+
+TEST_F(DeviceTest, SoundFileThatCannotBeReadEndsTheOnePlaying) {
+  struct Case {
+    const char* name;
+    bool garbage;  // a file that is not a wave, else no file at all
+  };
+  for (const Case c : {Case{"missing", false}, Case{"not a wave", true}}) {
+    SCOPED_TRACE(c.name);
+    WriteSounds(1500);
+    std::filesystem::remove(dir.Path() + "Zorvani1.wav");
+    if (c.garbage) dir.Write("Zorvani1.wav", "RIFF but nothing like a wave");
+    GameAudio& game = Make();
+    game.PlayStartSound();
+    ASSERT_EQ(Mix_Playing(0), 1);
+    game.PlayCoinSound();
+    EXPECT_EQ(Mix_Playing(0), 0);
+    EXPECT_TRUE(log.Lines().empty());  // played sounds are not reported
+  }
+}
+
+TEST_F(DeviceTest, MissingWinSoundDoesNotWaitOnTheSoundBefore) {
+  WriteSounds(300);
+  dir.Write("Zorvani7.wav", testing::ToneWav(2500));
+  std::filesystem::remove(dir.Path() + "ZorvaniWin.wav");
+  GameAudio& game = Make();
+  game.PlayStartSound();
+  ASSERT_EQ(Mix_Playing(0), 1);
+  const auto start = Clock::now();
+  game.PlayWinSound(true);
+  EXPECT_LT(MsSince(start), 200);
   EXPECT_EQ(Mix_Playing(0), 0);
 }
 

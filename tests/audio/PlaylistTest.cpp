@@ -181,16 +181,23 @@ TEST_F(PlaylistTest, MusicOffStopsAtOnceAndOnRestartsTheSameTrack) {
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Open Zorvani3.mid", "Play"}));
 }
 
-TEST_F(PlaylistTest, MusicOnStartsAPendingTrackAtOnce) {
+TEST_F(PlaylistTest, PendingTrackWaitsWhileMusicIsOffAndStartsWithIt) {
   Start({0, 3});
   audio->StartFirstTrack();
   Ticks();
   PlayToEnd();  // track 3 pending
+  log.Clear();
   audio->ToggleMusic();
+  Ticks();  // the window's timer goes on ticking while Music is off
+  EXPECT_EQ(log.Count("Open"), 0);
+  EXPECT_EQ(log.Count("Play"), 0);
+  EXPECT_EQ(audio->CurrentTrack(), 13);
   log.Clear();
   audio->ToggleMusic();
   EXPECT_EQ(audio->CurrentTrack(), 3);
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Open Zorvani3.mid", "Play"}));
+  Ticks();
+  EXPECT_EQ(log.Count("Open"), 1);
 }
 
 TEST_F(PlaylistTest, EndOfATrackHeardAfterItWasStoppedIsIgnored) {
@@ -213,6 +220,21 @@ TEST_F(PlaylistTest, TrackThatCannotBeOpenedIsReportedOnceAndKeepsItsPlace) {
             std::vector<std::string>{"Message Not a Standard MIDI file: Zorvani0.mid"});
   EXPECT_EQ(log.Count("Play"), 0);
   EXPECT_EQ(audio->CurrentTrack(), 0);
+}
+
+// A chosen skin's folder fills in the tracks that are not beside the program; those beside it win.
+TEST_F(PlaylistTest, TracksBesideTheProgramComeBeforeTheChosenSkinsOwn) {
+  Start({});
+  TempDir skin;
+  dir.Write("Neon0.mid", "MThd");
+  skin.Write("neon0.MID", "MThd");
+  skin.Write("Neon2.mid", "MThd");
+  audio->SetSkinFiles(skin.Path(), "Neon");
+  audio->BuildMusicList();
+  EXPECT_EQ(audio->MusicFiles()[0], dir.Path() + "Neon0.mid");
+  EXPECT_EQ(audio->MusicFiles()[1], "");
+  EXPECT_EQ(audio->MusicFiles()[2], skin.Path() + "Neon2.mid");
+  EXPECT_EQ(audio->SkinPrefix(), "Neon");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ namespace {
 
 struct ChartFixture {
   QString Dir() const { return folder.path() + QLatin1Char('/'); }
+  std::vector<std::string> Folders() const { return {Dir().toStdString()}; }
   void Write(const QString& name, const QByteArray& bytes) {
     QFile file(Dir() + name);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -48,7 +49,7 @@ QImage Shown(PayoffChartWindow& chart) {
 
 TEST(PayoffChartWindowTest, BuiltInChartFillsTheWindow) {
   ChartFixture f;
-  PayoffChartWindow chart(f.Dir(), f.messages, f.help);
+  PayoffChartWindow chart(f.Folders(), f.messages, f.help);
   EXPECT_EQ(PayoffChartWindow::BuiltInChart().size(), QSize(496, 500));
   EXPECT_EQ(chart.Picture().size(), QSize(496, 500));
   EXPECT_EQ(chart.size(), QSize(496, 500));
@@ -70,7 +71,7 @@ TEST(PayoffChartWindowTest, ReplacementSizesTheClientAreaToItself) {
   ChartFixture f;
   // The name is matched without regard to case.
   f.Write(QStringLiteral("PAYCHART.JPG"), f.Jpeg(640, 480, QColor(20, 90, 200)));
-  PayoffChartWindow chart(f.Dir(), f.messages, f.help);
+  PayoffChartWindow chart(f.Folders(), f.messages, f.help);
   EXPECT_TRUE(f.log.Lines().empty());
   EXPECT_EQ(chart.Picture().size(), QSize(640, 480));
   EXPECT_EQ(chart.size(), QSize(640, 480));
@@ -95,7 +96,7 @@ TEST(PayoffChartWindowTest, UndecodableReplacementKeepsTheBuiltInChart) {
   for (const auto& [what, bytes] : files) {
     ChartFixture g;
     g.Write(QStringLiteral("Paychart.jpg"), bytes);
-    PayoffChartWindow chart(g.Dir(), g.messages, g.help);
+    PayoffChartWindow chart(g.Folders(), g.messages, g.help);
     ASSERT_EQ(g.log.Lines().size(), 1u) << what;
     const std::string prefix = "Message The picture Paychart.jpg could not be loaded: ";
     EXPECT_TRUE(g.log.Lines()[0].starts_with(prefix)) << g.log.Lines()[0];

@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "CabinetPainter.h"
 #include "CallLog.h"
@@ -18,8 +20,9 @@ namespace zorvani::testing {
 struct CabinetFixture {
   explicit CabinetFixture(int screenWidth, const QString& programDir = {}) {
     const QString dir = programDir.isEmpty() ? empty.path() + QLatin1Char('/') : programDir;
-    assets.LoadSkinPictures(dir, QStringLiteral("Zorvani"), messages);
-    assets.PrepareReelArtwork(screenWidth, dir, QStringLiteral("Zorvani"), messages);
+    const std::vector<std::string> folders = {dir.toStdString()};
+    assets.LoadSkinPictures(folders, QStringLiteral("Zorvani"), messages);
+    assets.PrepareReelArtwork(screenWidth, folders, QStringLiteral("Zorvani"), messages);
     painter = std::make_unique<CabinetPainter>(
         assets, state,
         CabinetPainter::Hooks{[this](const QRect& r) { updated = updated.united(r); },

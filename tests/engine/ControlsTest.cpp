@@ -20,6 +20,8 @@ TEST(ControlsTest, AutomaticBet) {
   const Case cases[] = {
       {"first spin plays one coin a line", 1000, 0, 0, 1, 8},
       {"last bet again", 1000, 0, 40, 5, 40},
+      {"last bet exactly covered", 40, 0, 40, 5, 40},
+      {"last bet one short, coins x lines too", 39, 0, 40, 5, 0},
       {"coins on the table, not the last bet on top", 1000, 24, 64, 8, 24},
       {"last bet not covered, coins x lines is", 40, 0, 64, 8, 0},
       {"last bet not covered, smaller coins x lines is", 40, 0, 64, 2, 16},

@@ -98,6 +98,48 @@ TEST(SpinTimelineTest, SpinStartsWithBetButtonsAndStripsInOrder) {
   EXPECT_EQ(std::vector<std::string>(h.log.Lines().end() - 3, h.log.Lines().end()), end);
 }
 
+TEST(SpinTimelineTest, EveryFreeReSpinStopsTheFlashingBeforeItsReelsRoll) {
+  EngineHarness h(kSeed);
+  h.machine.GrantVersionBoxBarRolls();
+  h.machine.PlaySpin();
+  // Each run's settlement starts the flash timer; the next run must not roll under it.
+  bool flashing = false;
+  int runs = 0;
+  for (const std::string& line : h.log.Lines()) {
+    if (line == "StartLineFlashing") flashing = true;
+    if (line == "StopLineFlashing") flashing = false;
+    if (line == "CreateSettleBuffer 0") {
+      ++runs;
+      EXPECT_FALSE(flashing) << "run " << runs;
+    }
+  }
+  EXPECT_GE(runs, 7);
+  EXPECT_EQ(h.log.Count("StartLineFlashing"), runs);
+  EXPECT_TRUE(flashing);  // the last run's lines go on flashing after the spin
+}
+
+TEST(SpinTimelineTest, BaseSetUpRestartsACherryCountdownThatHasRunOut) {
+  struct Case {
+    int32_t cherries;
+    int32_t after;
+  };
+  for (const Case c : {Case{0, 6}, Case{-2, 6}, Case{1, 1}, Case{6, 6}}) {
+    SCOPED_TRACE(c.cherries);
+    EngineHarness h;
+    h.state.Cherries = c.cherries;
+    h.state.FreeRollMode = true;
+    h.machine.LoadReelStrips();
+    EXPECT_EQ(h.state.Cherries, c.after);
+    EXPECT_EQ(h.machine.CurrentStripSet(), StripSet::Base);
+    EXPECT_FALSE(h.state.FreeRollMode);
+    // The row is redrawn only when the countdown restarts.
+    const std::vector<std::string> expected =
+        c.cherries <= 0 ? std::vector<std::string>{"DrawCherryRow", "StopLineFlashing"}
+                        : std::vector<std::string>{"StopLineFlashing"};
+    EXPECT_EQ(h.log.Lines(), expected);
+  }
+}
+
 struct StopCase {
   const char* name;
   int afterStep;       // the stop arrives 1 ms after this step

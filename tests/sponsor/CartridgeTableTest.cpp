@@ -55,6 +55,11 @@ TEST(CartridgeTableTest, DefaultPrinterNamesFindTheirSpecial) {
        "epson_stylus_photo_700.html", "$7.95"},
       {"Brother HJ-770", "index.html", "Save 40-80%"},
       {"Xerox", "xerox_document_workcentre_450c.html", "$9.95"},
+      // Queue names: underscores stand for blanks, as dashes do.
+      {"Epson_Stylus_COLOR_740", "epson_stylus_color_740.html", "$7.95"},
+      {"HP_Deskjet_600", "hp_deskjet_600.html", "$12.95"},
+      {"Hewlett_Packard", "hp.html", "Save 40-80%"},
+      {"Canon_BJC-4000", "index.html", "Save 40-80%"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.printer);
@@ -82,6 +87,9 @@ TEST(CartridgeTableTest, NamesSplitIntoWordsThatKeepTheirBlank) {
       {"Epson QQ", "Epson Stylus Color 300", false},  // of two letters it counts
       {"BJC-4000", "Canon BJC-4000 series", false},   // the name's dash becomes a blank
       {"BJC", "Canon BJC-4000 series", true},
+      {"BJC_4000", "Canon BJC-4000 series", false},  // as is its underscore
+      {"_Epson__Stylus_", "Epson Stylus Color 300", true},
+      {"Stylus_Pro", "Epson Stylus Color/Stylus Pro", true},
       {"Printer Fax Copier", "Brother 770", true},  // the words every row is given
       {"Copier Fax", "Brother 770", false},         // but "copier" comes last
       // Ten words are looked at, the eleventh on are not.

@@ -1,24 +1,19 @@
 // The sponsor's window: its layout, the special for the default printer, every link's page, the
-// blinking price, and the default printer asked of CUPS.
+// blinking price and the help key.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
-#include <optional>
 
-#include "DefaultPrinter.h"
 #include "SponsorWindow.h"
-#include "WebLinks.h"
 
 namespace zorvani {
 namespace {
@@ -31,30 +26,33 @@ QString Site(const char* page) {
 class SponsorWindowTest : public testing::Test {
  protected:
   void Open(const QString& printer) {
-    form_ = std::make_unique<zorvani::SponsorWindow>(nullptr, [printer] { return printer; });
+    window_ =
+        std::make_unique<zorvani::SponsorWindow>(SponsorServices{[printer] { return printer; },
+                                                                 [this](const QUrl& url) {
+                                                                   opened_.append(url.toString());
+                                                                   return desktopWorks_;
+                                                                 },
+                                                                 [this] { ++helpShown_; }});
   }
   QLabel* Label(const char* name) const {
-    return form_->findChild<QLabel*>(QString::fromLatin1(name));
+    return window_->findChild<QLabel*>(QString::fromLatin1(name));
   }
-  QFrame* Panel() const { return form_->findChild<QFrame*>(QStringLiteral("specialPanel")); }
-  QTimer* Timer() const { return form_->findChild<QTimer*>(QStringLiteral("blinkTimer")); }
+  QFrame* Panel() const { return window_->findChild<QFrame*>(QStringLiteral("specialPanel")); }
+  QTimer* Timer() const { return window_->findChild<QTimer*>(QStringLiteral("blinkTimer")); }
   void Click(const char* label) { QTest::mouseClick(Label(label), Qt::LeftButton); }
 
   bool desktopWorks_ = true;
   QStringList opened_;
-  ScopedUrlOpener opener_{[this](const QUrl& url) {
-    opened_.append(url.toString());
-    return desktopWorks_;
-  }};
-  std::unique_ptr<zorvani::SponsorWindow> form_;
+  int helpShown_ = 0;
+  std::unique_ptr<zorvani::SponsorWindow> window_;
 };
 
 TEST_F(SponsorWindowTest, LaysOutTheAdvertisement) {
   Open(QStringLiteral("EPSON Stylus COLOR 740"));
-  EXPECT_EQ(form_->windowTitle(), QStringLiteral("Advertisement - Please Support our Sponsors"));
-  EXPECT_EQ(form_->size(), QSize(605, 623));
-  EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
-  EXPECT_EQ(form_->palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("Advertisement - Please Support our Sponsors"));
+  EXPECT_EQ(window_->size(), QSize(605, 623));
+  EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
+  EXPECT_EQ(window_->palette().color(QPalette::Window), QColor(Qt::white));
 
   EXPECT_EQ(Label("banner")->geometry(), QRect(4, 8, 600, 75));
   EXPECT_EQ(Panel()->geometry(), QRect(56, 112, 481, 89));
@@ -130,7 +128,7 @@ TEST_F(SponsorWindowTest, MakerLinksAreRightAlignedWithTheirSavingsBeside) {
     EXPECT_TRUE(label->font().bold() && label->font().underline());
     EXPECT_EQ(label->font().pixelSize(), 13);
     EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
-    QLabel* saving = form_->findChild<QLabel*>(QStringLiteral("Saving%1").arg(row + 1));
+    QLabel* saving = window_->findChild<QLabel*>(QStringLiteral("saving%1").arg(row + 1));
     ASSERT_NE(saving, nullptr);
     EXPECT_EQ(saving->text(), QString::fromLatin1(link.saving));
     EXPECT_EQ(saving->pos(), QPoint(296, label->y()));
@@ -143,11 +141,11 @@ TEST_F(SponsorWindowTest, SpecialShowsThePrinterAndPriceCentredInThePanel) {
   Open(QStringLiteral("EPSON Stylus COLOR 740"));
   QLabel* name = Label("printerName");
   QLabel* price = Label("specialPrice");
-  EXPECT_TRUE(Panel()->isVisibleTo(form_.get()));
+  EXPECT_TRUE(Panel()->isVisibleTo(window_.get()));
   EXPECT_EQ(name->text(), QStringLiteral("EPSON Stylus COLOR 740"));
   EXPECT_EQ(price->text(), QStringLiteral("$7.95"));
-  EXPECT_EQ(form_->SpecialPage(), Site("epson_stylus_color_740.html"));
-  EXPECT_EQ(name->toolTip(), form_->SpecialPage());
+  EXPECT_EQ(window_->SpecialPage(), Site("epson_stylus_color_740.html"));
+  EXPECT_EQ(name->toolTip(), window_->SpecialPage());
   EXPECT_EQ(name->font().pixelSize(), 16);
   EXPECT_EQ(price->font().pixelSize(), 19);
   EXPECT_EQ(name->y(), 48);
@@ -158,9 +156,71 @@ TEST_F(SponsorWindowTest, SpecialShowsThePrinterAndPriceCentredInThePanel) {
   EXPECT_TRUE(Timer()->isActive());
 }
 
+TEST_F(SponsorWindowTest, QueueNameFindsItsSpecial) {
+  Open(QStringLiteral("Epson_Stylus_COLOR_740"));
+  EXPECT_EQ(Label("printerName")->text(), QStringLiteral("Epson_Stylus_COLOR_740"));
+  EXPECT_EQ(Label("specialPrice")->text(), QStringLiteral("$7.95"));
+  EXPECT_EQ(window_->SpecialPage(), Site("epson_stylus_color_740.html"));
+}
+
+TEST_F(SponsorWindowTest, LongPrinterNameIsCutShortAndThePriceAlwaysShows) {
+  // Only the first ten words are matched: the rest is where the printer stands.
+  const QString longName = QStringLiteral(
+      "HP Deskjet 600 Printer Fax HP Deskjet 600 Printer Fax on the second floor beside the "
+      "coffee machine in room 2.14");
+  struct Case {
+    QString printer;
+    const char* page;
+    const char* price;
+    bool elided;
+  };
+  const Case cases[] = {
+      {QStringLiteral("HP Deskjet 600"), "hp_deskjet_600.html", "$12.95", false},
+      {longName, "hp_deskjet_600.html", "$12.95", true},
+      {QString(200, u'W'), "index.html", "Save 40-80%", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printer.toStdString());
+    Open(c.printer);
+    QLabel* name = Label("printerName");
+    QLabel* price = Label("specialPrice");
+    // The whole name is matched, whatever is shown of it.
+    EXPECT_EQ(window_->SpecialPage(), Site(c.page));
+    EXPECT_EQ(price->text(), QString::fromLatin1(c.price));
+    EXPECT_EQ(name->text() != c.printer, c.elided);
+    if (c.elided) {
+      EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
+    }
+    // Both inside the panel, side by side, each wide enough for its text.
+    EXPECT_GE(name->x(), 0);
+    EXPECT_LE(name->x() + name->width() + 8, price->x());
+    EXPECT_LE(price->x() + price->width(), Panel()->width());
+    EXPECT_GE(price->width(), price->fontMetrics().horizontalAdvance(price->text()));
+    EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(name->text()));
+  }
+}
+
+TEST_F(SponsorWindowTest, F1AsksForTheCompanyInformation) {
+  Open(QStringLiteral("Epson"));
+  window_->show();
+  QTest::keyClick(window_.get(), Qt::Key_F1);
+  EXPECT_EQ(helpShown_, 1);
+  QTest::keyClick(window_.get(), Qt::Key_F2);
+  EXPECT_EQ(helpShown_, 1);
+  EXPECT_TRUE(window_->isVisible());
+  // Without a help service F1 does nothing, and Escape still closes the window.
+  window_ = std::make_unique<SponsorWindow>(SponsorServices{});
+  window_->show();
+  QTest::keyClick(window_.get(), Qt::Key_F1);
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_FALSE(Panel()->isVisibleTo(window_.get()));  // no printer source: no special
+  QTest::keyClick(window_.get(), Qt::Key_Escape);
+  EXPECT_FALSE(window_->isVisible());
+}
+
 TEST_F(SponsorWindowTest, NoDefaultPrinterHidesTheSpecialAndTheRestWorks) {
   Open(QStringLiteral("None"));
-  EXPECT_FALSE(Panel()->isVisibleTo(form_.get()));
+  EXPECT_FALSE(Panel()->isVisibleTo(window_.get()));
   EXPECT_FALSE(Timer()->isActive());
   Click("epsonLink");
   EXPECT_EQ(opened_, QStringList{Site("epson.html")});
@@ -168,10 +228,10 @@ TEST_F(SponsorWindowTest, NoDefaultPrinterHidesTheSpecialAndTheRestWorks) {
 
 TEST_F(SponsorWindowTest, EmptyPrinterNameShowsTheFirstRowsPrice) {
   Open(QString());
-  EXPECT_TRUE(Panel()->isVisibleTo(form_.get()));
+  EXPECT_TRUE(Panel()->isVisibleTo(window_.get()));
   EXPECT_EQ(Label("printerName")->text(), QString());
   EXPECT_EQ(Label("specialPrice")->text(), QStringLiteral("$7.95"));
-  EXPECT_EQ(form_->SpecialPage(), Site("epson_stylus_color_440.html"));
+  EXPECT_EQ(window_->SpecialPage(), Site("epson_stylus_color_440.html"));
 }
 
 TEST_F(SponsorWindowTest, UnmatchedPrinterLinksToTheSponsorsIndex) {
@@ -244,7 +304,7 @@ TEST_F(SponsorWindowTest, BannerOpensThePageUnderTheClick) {
 TEST_F(SponsorWindowTest, FailedOpeningIsNotReported) {
   desktopWorks_ = false;
   Open(QStringLiteral("Epson"));
-  form_->show();
+  window_->show();
   Click("printerName");
   Click("otherBrandsLink");
   QTest::mousePress(Label("banner"), Qt::LeftButton, {}, QPoint(300, 40));
@@ -252,7 +312,7 @@ TEST_F(SponsorWindowTest, FailedOpeningIsNotReported) {
   EXPECT_EQ(opened_.size(), 3);
   for (QWidget* window : QApplication::topLevelWidgets())
     EXPECT_EQ(qobject_cast<QMessageBox*>(window), nullptr);
-  EXPECT_TRUE(form_->isVisible());
+  EXPECT_TRUE(window_->isVisible());
 }
 
 TEST_F(SponsorWindowTest, PriceBlinksEveryQuarterSecond) {
@@ -277,87 +337,11 @@ TEST(SponsorMenuTest, InkfernEntryShowsTheWindowModallyAndDestroysIt) {
     wasModal = shown != nullptr && shown->isModal();
     if (shown) shown->close();
   });
-  ShowSponsorWindow(&parent, [] { return QStringLiteral("None"); });
+  ShowSponsorWindow(&parent, {[] { return QStringLiteral("None"); }, {}, {}});
   EXPECT_TRUE(wasModal);
   EXPECT_TRUE(shown.isNull());  // destroyed when closed
   EXPECT_TRUE(parent.findChildren<SponsorWindow*>().isEmpty());
   EXPECT_EQ(QString::fromUtf16(kInkfernCaption), QStringLiteral("Inkf&ern"));
-}
-
-// The real CUPS layer. The variables point libcups at a print service that is not there, so
-// the answers come from LPDEST and PRINTER alone and never from this machine's printers.
-class CupsDefaultPrinter : public testing::Test {
- protected:
-  void SetUp() override {
-    for (const char* name : {"LPDEST", "PRINTER", "CUPS_SERVER", "HOME"}) {
-      saved_.push_back({name, qEnvironmentVariableIsSet(name)
-                                  ? std::optional<QByteArray>(qgetenv(name))
-                                  : std::nullopt});
-      qunsetenv(name);
-    }
-    ASSERT_TRUE(home_.isValid());
-    qputenv("HOME", home_.path().toLocal8Bit());  // no lpoptions of the user's
-    qputenv("CUPS_SERVER", (home_.path() + QStringLiteral("/no-cupsd.sock")).toLocal8Bit());
-  }
-  void TearDown() override {
-    for (const auto& [name, value] : saved_) {
-      if (value) {
-        qputenv(name, *value);
-      } else {
-        qunsetenv(name);
-      }
-    }
-  }
-
-  // Asks and times the answer.
-  QString Ask(std::chrono::milliseconds limit = std::chrono::milliseconds(800)) {
-    QElapsedTimer clock;
-    clock.start();
-    const QString name = DefaultPrinterName(limit);
-    elapsedMs_ = clock.elapsed();
-    return name;
-  }
-
-  QTemporaryDir home_;
-  std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
-  qint64 elapsedMs_ = 0;
-};
-
-TEST_F(CupsDefaultPrinter, NamesTheDestinationFromTheEnvironment) {
-  struct Case {
-    const char* lpdest;
-    const char* printer;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {nullptr, "Epson_Stylus_COLOR_740", "Epson_Stylus_COLOR_740"},
-      {"Office_Deskjet", "Epson_Stylus_COLOR_740", "Office_Deskjet"},  // LPDEST first
-      {nullptr, "lp", "None"},  // "lp" is the old catch-all and names no printer
-      {nullptr, nullptr, "None"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << (c.lpdest ? c.lpdest : "-") << " / " << (c.printer ? c.printer : "-"));
-    if (c.lpdest) {
-      qputenv("LPDEST", c.lpdest);
-    } else {
-      qunsetenv("LPDEST");
-    }
-    if (c.printer) {
-      qputenv("PRINTER", c.printer);
-    } else {
-      qunsetenv("PRINTER");
-    }
-    EXPECT_EQ(Ask(), QString::fromLatin1(c.expected));
-    EXPECT_LT(elapsedMs_, 1000);
-  }
-}
-
-TEST_F(CupsDefaultPrinter, UnansweredQuestionIsAbandonedInTime) {
-  // A server address that takes no connections: libcups may wait on it, we do not.
-  qputenv("CUPS_SERVER", "192.0.2.1:631");
-  EXPECT_EQ(Ask(std::chrono::milliseconds(200)), QStringLiteral("None"));
-  EXPECT_LT(elapsedMs_, 1000);
 }
 
 }  // namespace

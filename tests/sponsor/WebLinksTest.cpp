@@ -1,5 +1,5 @@
-// Opening web pages: the URL opener, the two boxes when no browser starts, and the main window's
-// games-page entry and emblem.
+// Opening web pages: the two boxes when no browser starts, and the main window's games-page entry
+// and emblem.
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -17,13 +17,15 @@ using fakes::FakeMessages;
 
 // Records every address the desktop is asked to open; answers `works`.
 struct FakeDesktop {
-  explicit FakeDesktop(bool works)
-      : scope([this, works](const QUrl& url) {
-          opened.append(url.toString());
-          return works;
-        }) {}
+  explicit FakeDesktop(bool answer) : works(answer) {}
+  UrlOpener Opener() {
+    return [this](const QUrl& url) {
+      opened.append(url.toString());
+      return works;
+    };
+  }
+  bool works;
   QStringList opened;
-  ScopedUrlOpener scope;
 };
 
 ErrorBox LoggedError(CallLog& log) {
@@ -36,7 +38,8 @@ TEST(WebLinksTest, OpeningAPageReportsNothing) {
   FakeDesktop desktop(true);
   CallLog log;
   FakeMessages messages(log);
-  OpenWebPage(QStringLiteral("https://www.inkfern.example/hp.html"), messages, LoggedError(log));
+  OpenWebPage(QStringLiteral("https://www.inkfern.example/hp.html"), messages, LoggedError(log),
+              desktop.Opener());
   EXPECT_EQ(desktop.opened, QStringList{QStringLiteral("https://www.inkfern.example/hp.html")});
   EXPECT_TRUE(log.Lines().empty());
 }
@@ -45,7 +48,7 @@ TEST(WebLinksTest, NoBrowserShowsTheErrorThenWhereToGo) {
   FakeDesktop desktop(false);
   CallLog log;
   FakeMessages messages(log);
-  OpenGamesPage(messages, LoggedError(log));
+  OpenGamesPage(messages, LoggedError(log), desktop.Opener());
   EXPECT_EQ(desktop.opened, QStringList{kGames});
   EXPECT_EQ(log.Lines(),
             (std::vector<std::string>{"Error Could not find a web browser on your system!",
@@ -53,7 +56,7 @@ TEST(WebLinksTest, NoBrowserShowsTheErrorThenWhereToGo) {
                                       "https://www.kestrelworks.example/"}));
   // The game goes on: the next try asks the desktop again.
   log.Clear();
-  OpenGamesPage(messages, LoggedError(log));
+  OpenGamesPage(messages, LoggedError(log), desktop.Opener());
   EXPECT_EQ(desktop.opened.size(), 2);
   EXPECT_EQ(log.Lines().size(), 2u);
 }
@@ -64,20 +67,9 @@ TEST(WebLinksTest, GamesPageEntryIsCaptionedWithTheSiteName) {
             kGames);
 }
 
-TEST(WebLinksTest, ScopedOpenersNestAndRestore) {
-  FakeDesktop outer(true);
-  {
-    FakeDesktop inner(false);
-    EXPECT_FALSE(OpenUrl(QStringLiteral("https://a.example/")));
-    EXPECT_EQ(inner.opened.size(), 1);
-  }
-  EXPECT_TRUE(OpenUrl(QStringLiteral("https://b.example/")));
-  EXPECT_EQ(outer.opened, QStringList{QStringLiteral("https://b.example/")});
-}
-
 // The main window opens the games page when the engine reports a click on the emblem.
-void ClickCabinet(EngineHarness& h, int x, int y) {
-  if (h.machine.PressAt(x, y)) OpenGamesPage(h.messages, LoggedError(h.log));
+void ClickCabinet(EngineHarness& h, FakeDesktop& desktop, int x, int y) {
+  if (h.machine.PressAt(x, y)) OpenGamesPage(h.messages, LoggedError(h.log), desktop.Opener());
 }
 
 TEST(WebLinksTest, EmblemOpensTheGamesPageOnlyWhileIdle) {
@@ -97,7 +89,7 @@ TEST(WebLinksTest, EmblemOpensTheGamesPageOnlyWhileIdle) {
     EngineHarness h;
     h.machine.SetReelGeometry(ScreenScale(c.width), 1167);
     h.state.Spinning = c.spinning;
-    ClickCabinet(h, c.x, c.y);
+    ClickCabinet(h, desktop, c.x, c.y);
     EXPECT_EQ(desktop.opened, c.opens ? QStringList{kGames} : QStringList{});
   }
 }
@@ -105,7 +97,7 @@ TEST(WebLinksTest, EmblemOpensTheGamesPageOnlyWhileIdle) {
 TEST(WebLinksTest, EmblemWithoutABrowserShowsBothBoxesAndTheGameGoesOn) {
   FakeDesktop desktop(false);
   EngineHarness h;
-  ClickCabinet(h, 60, 40);
+  ClickCabinet(h, desktop, 60, 40);
   EXPECT_EQ(h.log.Count("Error Could not find a web browser"), 1);
   EXPECT_EQ(h.log.Count("Message Please visit Kestrelworks at: "), 1);
   EXPECT_FALSE(h.state.Spinning);

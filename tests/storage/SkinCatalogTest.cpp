@@ -1,5 +1,6 @@
 // Skin discovery: the built-in skin, then installed skins, then the player's own, each by folder
-// name; titles from each skin's "Testing.ini"; a "Testing.ini" beside the program over all.
+// name; titles from each skin's "Testing.ini"; a "Testing.ini" beside the program (or installed
+// with it) over all.
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,9 @@ TEST_F(SkinCatalogTest, TestingIniBesideTheProgramHasTheLastWord) {
   EXPECT_EQ(settings.GameTitle, "Neon Nights");
   EXPECT_EQ(settings.SkinPrefix, "Neon");
 
+  // One in the installed data folder counts as beside the program, and one beside it wins.
+  WriteText(root_ / "share/zorvani/testing.ini", "[Settings]\nAboutName=Installed\n");
+  EXPECT_EQ(SettingsForSkin(neon, programDir).GameTitle, "Installed");
   WriteText(program / "TESTING.ini", "[Settings]\nAboutName=Classic\n");
   settings = SettingsForSkin(neon, programDir);
   EXPECT_EQ(settings.GameTitle, "Classic");

@@ -19,10 +19,9 @@ constexpr double kSquash = 0.47;    // seen from above at a slant
 constexpr double kThickness = 8.5;  // of the chip's edge, in emblem pixels
 constexpr int kOpaqueFrom = 20;     // alpha at which a pixel belongs to the emblem
 
-QImage Face() {
-  QImage face = NewLayer(kFace, kFace);
-  QPainter painter(&face);
-  Smooth(painter);
+}  // namespace
+
+void DrawChipFace(QPainter& painter) {
   DrawSvg(painter, QStringLiteral("chip_face"), QRectF(0, 0, kFace, kFace));
 
   // The letter: gold, outlined dark, stretched upright so it reads after the squash.
@@ -44,6 +43,15 @@ QImage Face() {
   painter.setPen(Qt::NoPen);
   painter.setBrush(gold);
   painter.drawPath(z);
+}
+
+namespace {
+
+QImage Face() {
+  QImage face = NewLayer(kFace, kFace);
+  QPainter painter(&face);
+  Smooth(painter);
+  DrawChipFace(painter);
   return face;
 }
 

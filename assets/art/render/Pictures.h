@@ -33,5 +33,13 @@ struct Emblem {
 };
 // The emblem's soft edges are blended with the cabinet picture it will sit on.
 Emblem MakeEmblem(const QImage& background);
+// The emblem's chip seen from straight above, with its gold letter, in a 200 x 200 square at the
+// painter's origin. The application icon is this face.
+void DrawChipFace(QPainter& painter);
+
+// The application icon: the chip face on a transparent square of `size` pixels.
+QImage AppIcon(int size);
+// The same icon as a scalable SVG file.
+void WriteAppIconSvg(const QString& path);
 
 }  // namespace art

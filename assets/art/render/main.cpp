@@ -1,21 +1,42 @@
 // artgen: draws the cabinet's built-in pictures and writes them into the directory given as its
-// only argument. Needs a Qt platform for fonts; QT_QPA_PLATFORM=offscreen does.
+// last argument; with --icons, the application icon instead. Needs a Qt platform for fonts;
+// QT_QPA_PLATFORM=offscreen does.
 
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstring>
 
 #include "ImageFiles.h"
 #include "Pictures.h"
 
+namespace {
+
+// The application icon: a scalable SVG and the bitmap sizes desktops look for first.
+void WriteAppIcons(const QDir& out) {
+  art::WriteAppIconSvg(out.filePath(QStringLiteral("icon.svg")));
+  for (const int size : {48, 64, 128, 256}) {
+    const QString path = out.filePath(QStringLiteral("icon-%1.png").arg(size));
+    if (!art::AppIcon(size).save(path, "PNG"))
+      art::Fail(QStringLiteral("cannot write %1").arg(path));
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: artgen OUTPUT_DIR\n");
+  const bool icons = argc == 3 && std::strcmp(argv[1], "--icons") == 0;
+  if (argc != 2 && !icons) {
+    std::fprintf(stderr, "usage: artgen [--icons] OUTPUT_DIR\n");
     return 2;
   }
-  const QDir out(QString::fromLocal8Bit(argv[1]));
+  const QDir out(QString::fromLocal8Bit(argv[argc - 1]));
   if (!out.exists()) art::Fail(QStringLiteral("no directory %1").arg(out.path()));
+  if (icons) {
+    WriteAppIcons(out);
+    return 0;
+  }
   auto path = [&out](const char* name) { return out.filePath(QString::fromLatin1(name)); };
 
   const QImage background = art::Background();

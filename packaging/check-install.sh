@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR and checks what a player's machine would get: the
+# tree, the desktop entry and metadata with the real validators, and the installed program started
+# from outside the source and build trees (its command line; its sounds, found without a message
+# box; its window class; its manual, opened with F1).
+#   packaging/check-install.sh BUILD_DIR VERSION APP_ID
+set -euo pipefail
+build="$(cd "$1" && pwd)" version=$2 app_id=$3
+scratch="$(mktemp -d /tmp/zorvani-install.XXXXXX)"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+stage="$scratch/stage" prefix=/usr
+DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" >/dev/null
+root="$stage$prefix"
+game="$root/bin/zorvani"
+
+echo "== the installed tree"
+expected=(bin/zorvani share/zorvani/zorvani.html share/man/man6/zorvani.6
+  share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml
+  share/icons/hicolor/scalable/apps/$app_id.svg
+  share/doc/zorvani/copyright share/doc/zorvani/changelog)
+for name in 0 1 3 7 Win; do expected+=("share/zorvani/Zorvani$name.wav"); done
+for name in 0 1 2 3; do expected+=("share/zorvani/Zorvani$name.mid"); done
+for size in 48 64 128 256; do expected+=("share/icons/hicolor/${size}x$size/apps/$app_id.png"); done
+want="$(printf "${prefix#/}/%s\n" "${expected[@]}" | sort)"
+# Skins have folders of their own under share/zorvani/skins/, checked by their own tests.
+have="$(cd "$stage" && find . ! -type d ! -path "./${prefix#/}/share/zorvani/skins/*" |
+  sed 's|^\./||' | sort)"
+diff <(echo "$want") <(echo "$have") || fail "the installed files are not the expected ones"
+[[ -x "$game" ]] || fail "$game is not executable"
+for size in 48 64 128 256; do
+  png="$root/share/icons/hicolor/${size}x$size/apps/$app_id.png"
+  got="$(python3 -c 'import struct, sys
+head = open(sys.argv[1], "rb").read(24)
+assert head[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+print("%dx%d" % struct.unpack(">II", head[16:24]))' "$png")"
+  [[ "$got" == "${size}x$size" ]] || fail "$png is $got"
+done
+grep -q "<svg" "$root/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "the SVG icon is no SVG"
+grep -q "^Icon=$app_id$" "$root/share/applications/$app_id.desktop" || fail "desktop Icon"
+grep -q "<release version=\"$version\"" "$root/share/metainfo/$app_id.metainfo.xml" ||
+  fail "the metainfo release is not $version"
+grep -q "Zorvani Slots $version" "$root/share/man/man6/zorvani.6" || fail "man page version"
+
+echo "== validators"
+desktop-file-validate "$root/share/applications/$app_id.desktop"
+appstreamcli validate --no-net --explain "$root/share/metainfo/$app_id.metainfo.xml"
+if command -v groff >/dev/null; then
+  warnings="$(groff -man -Tutf8 -ww -z "$root/share/man/man6/zorvani.6" 2>&1)"
+  [[ -z "$warnings" ]] || fail "the manual page: $warnings"
+fi
+
+# From here on the program runs from a folder outside the source and build trees, with settings
+# of its own.
+cd "$scratch"
+export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime" SDL_AUDIODRIVER=dummy
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+
+echo "== command line"
+[[ "$("$game" --version)" == "Zorvani Slots $version" ]] || fail "--version"
+"$game" --help | grep -q "^Usage: zorvani " || fail "--help"
+status=0
+"$game" --no-such-option >"$scratch/out" 2>"$scratch/err" || status=$?
+[[ $status -eq 2 && ! -s "$scratch/out" ]] || fail "an unknown option gave status $status"
+[[ "$(head -n1 "$scratch/err")" == "zorvani: unknown option '--no-such-option'" ]] ||
+  fail "unknown option message: $(cat "$scratch/err")"
+grep -q "^Usage: zorvani " "$scratch/err" || fail "no usage after an unknown option"
+
+echo "== offscreen start"
+# A message box at start-up (a sound that is not found) would block before the first paint.
+report="$(QT_QPA_PLATFORM=offscreen ZORVANI_FIRST_PAINT_REPORT=1 timeout 30 "$game" -platform offscreen)" ||
+  fail "the installed game did not paint its first frame offscreen"
+[[ "$report" == first-paint-epoch-ns=* ]] || fail "first paint report: $report"
+
+echo "== on a virtual screen"
+unset QT_QPA_PLATFORM
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [[ -s "$scratch/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$scratch/display")"
+
+start_game() {
+  "$game" 2>"$scratch/game-err" &
+  game_pid=$!
+  pids+=("$game_pid")
+}
+stop_game() {
+  kill "$game_pid" 2>/dev/null || true
+  # A message box holds up the close that the signal asks for.
+  for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+}
+information_box() {
+  xdotool search --onlyvisible --name '^Information$' 2>/dev/null | head -n1 || true
+}
+
+start_game
+wid="$(timeout 20 xdotool search --sync --onlyvisible --name '^Zorvani$' | head -n1)" ||
+  fail "no game window"
+sleep 1.5
+[[ -z "$(information_box)" ]] || fail "a message box showed at start-up: $(cat "$scratch/game-err")"
+xprop -id "$wid" WM_CLASS | grep -q "\"$app_id\"" || fail "window class: $(xprop -id "$wid" WM_CLASS)"
+xdotool windowfocus --sync "$wid"
+xdotool key F1
+timeout 10 xdotool search --sync --onlyvisible --name '^Zorvani Slots Manual$' >/dev/null ||
+  fail "F1 did not open the manual ($(xdotool search --onlyvisible --name . getwindowname %@ | tr '\n' ' '))"
+stop_game
+
+# The check above would see a missing sound: without the reel-stop sound a message box shows.
+mv "$root/share/zorvani/Zorvani0.wav" "$scratch/"
+start_game
+for _ in $(seq 100); do [[ -n "$(information_box)" ]] && break; sleep 0.1; done
+[[ -n "$(information_box)" ]] || fail "a missing sound went unnoticed"
+stop_game
+echo "install tree OK"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks what a player's machine would get: the
 # tree, the desktop entry and metadata with the real validators, and the installed program started
-# from outside the source and build trees (its command line; its sounds, found without a message
-# box; its window class; its manual, opened with F1).
+# from outside the source and build trees (its command line, the skin export among it; its sounds,
+# found without a message box; its window class; its manual, opened with F1; the skin installed with
+# it, chosen in Options > Skin).
 #   packaging/check-install.sh BUILD_DIR VERSION APP_ID
 set -euo pipefail
 build="$(cd "$1" && pwd)" version=$2 app_id=$3
@@ -33,7 +34,8 @@ for name in 0 1 3 7 Win; do expected+=("share/zorvani/Zorvani$name.wav"); done
 for name in 0 1 2 3; do expected+=("share/zorvani/Zorvani$name.mid"); done
 for size in 48 64 128 256; do expected+=("share/icons/hicolor/${size}x$size/apps/$app_id.png"); done
 want="$(printf "${prefix#/}/%s\n" "${expected[@]}" | sort)"
-# Skins have folders of their own under share/zorvani/skins/, checked by their own tests.
+# Skins have folders of their own under share/zorvani/skins/, checked by their own tests (and the
+# one shipped with the game below).
 have="$(cd "$stage" && find . ! -type d ! -path "./${prefix#/}/share/zorvani/skins/*" |
   sed 's|^\./||' | sort)"
 diff <(echo "$want") <(echo "$have") || fail "the installed files are not the expected ones"
@@ -63,7 +65,8 @@ fi
 # From here on the program runs from a folder outside the source and build trees, with settings
 # of its own.
 cd "$scratch"
-export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime" SDL_AUDIODRIVER=dummy
+export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_RUNTIME_DIR="$scratch/runtime"
+export SDL_AUDIODRIVER=dummy
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
 echo "== command line"
@@ -75,6 +78,14 @@ status=0
 [[ "$(head -n1 "$scratch/err")" == "zorvani: unknown option '--no-such-option'" ]] ||
   fail "unknown option message: $(cat "$scratch/err")"
 grep -q "^Usage: zorvani " "$scratch/err" || fail "no usage after an unknown option"
+# The export takes the sounds from the installed data folder, as the game does.
+"$game" --export-skin "$scratch/exported" >/dev/null || fail "--export-skin failed"
+for name in tester.jpg Paychart.jpg Testing.ini Zorvani0.wav Zorvani0.mid; do
+  [[ -s "$scratch/exported/$name" ]] || fail "--export-skin wrote no $name"
+done
+status=0
+"$game" --export-skin 2>"$scratch/err" || status=$?
+[[ $status -eq 2 ]] || fail "--export-skin without a folder gave status $status"
 
 echo "== offscreen start"
 # A message box at start-up (a sound that is not found) would block before the first paint.
@@ -122,5 +133,27 @@ mv "$root/share/zorvani/Zorvani0.wav" "$scratch/"
 start_game
 for _ in $(seq 100); do [[ -n "$(information_box)" ]] && break; sleep 0.1; done
 [[ -n "$(information_box)" ]] || fail "a missing sound went unnoticed"
+stop_game
+mv "$scratch/Zorvani0.wav" "$root/share/zorvani/"
+
+echo "== the installed skin"
+# Options > Skin lists the built-in skin, then the neon one; choosing it retitles the window.
+grep -q "^AboutName=Zorvani Neon Nights" "$root/share/zorvani/skins/neon/Testing.ini" ||
+  fail "the neon skin is not installed"
+start_game
+wid="$(timeout 20 xdotool search --sync --onlyvisible --name '^Zorvani$' | head -n1)" ||
+  fail "no game window"
+sleep 1.5
+xdotool windowfocus --sync "$wid"
+# The menu opens, then its sub-menu, each given a moment to show.
+xdotool key alt+o
+sleep 0.5
+xdotool key k
+sleep 0.5
+xdotool key Down Return
+timeout 10 xdotool search --sync --onlyvisible --name '^Zorvani Neon Nights$' >/dev/null ||
+  fail "Options > Skin did not offer the neon skin"
+sleep 1
+[[ -z "$(information_box)" ]] || fail "a message box showed in the neon skin: $(cat "$scratch/game-err")"
 stop_game
 echo "install tree OK"

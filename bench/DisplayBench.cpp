@@ -11,7 +11,7 @@
 namespace zorvani {
 namespace {
 
-using namespace bench;
+using namespace headless;
 
 void BM_RollingStep(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));

@@ -1,17 +1,18 @@
-// Speed of the pure window evaluation and of whole paid spins (with their free re-spins) run
-// through ports that do nothing and a clock that jumps straight to each deadline.
+// Speed of the pure window evaluation, of the exact return and of whole paid spins (with their free
+// re-spins) run through ports that do nothing and a clock that jumps straight to each deadline.
 
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "ExactReturn.h"
 #include "NullPorts.h"
 #include "SlotMachine.h"
 
 namespace zorvani {
 namespace {
 
-using namespace bench;
+using namespace headless;
 
 void BM_EvaluateWindow(benchmark::State& state) {
   // A pool of random base-game windows, evaluated round-robin.
@@ -51,6 +52,14 @@ void BM_WholePaidSpin(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(runs) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_WholePaidSpin);
+
+// The whole exact computation for every bet the controls allow, as the game does it once.
+void BM_ExactReturnAllBets(benchmark::State& state) {
+  const MachineReels reels = GameReels();
+  const std::vector<int32_t> bets = AllowedBets();
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeExactFigures(reels, bets));
+}
+BENCHMARK(BM_ExactReturnAllBets)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace zorvani

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "BorrowDialog.h"
+#include "ExactReturn.h"
 #include "GameAudio.h"
 #include "GameSlotsDialog.h"
 #include "HelpViewer.h"
@@ -49,14 +50,19 @@ void MainWindow::BuildMenus() {
 
   borrowAction_ = bar->addAction(QStringLiteral("&Borrow"), this, [this] {
     BorrowDialog dialog(state_, messages_, painter_->Digits(), ShowHelpTopic(), this);
+    const int32_t borrowedBefore = state_.Borrowed;
     dialog.exec();
+    RecordBorrowing(borrowedBefore);
     painter_->PaintCabinet();
   });
   bar->addAction(QStringLiteral("&Payoffs"), this, [this] {
     PayoffChartWindow chart(SkinFolders(identity_.ProgramDir, QString::fromStdString(skin_.Dir)),
                             messages_, ShowHelpTopic(), this);
+    const int32_t bet = BetOnOffer(state_);
+    chart.ShowReturn(bet, GameExactFiguresAt(bet).returnRate);
     chart.exec();
   });
+  bar->addAction(QStringLiteral("&Statistics"), this, [this] { ShowStatisticsWindow(); });
   bar->addAction(QString::fromUtf16(kInkfernCaption), this, [this] {
     ShowSponsorWindow(this, {[this] { return printerLookup_.DefaultPrinterName(); },
                              {},

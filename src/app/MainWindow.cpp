@@ -10,6 +10,7 @@
 #include <chrono>
 
 #include "DataFolders.h"
+#include "ExactReturn.h"
 #include "GameAudio.h"
 #include "LineFlash.h"
 #include "ProgramPaths.h"
@@ -37,6 +38,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), messages_(this) {
           [this] { FlashTick(machine_->Flash(), *painter_); });
   connect(&musicTimer_, &QTimer::timeout, this, [this] { audio_->StartPendingTrack(); });
 
+  exactReturnReady_ = std::async(std::launch::async, [] { GameExactFigures(); });
   SetUpGame();
   startupTimer_.start();
   musicTimer_.start();
@@ -107,6 +109,7 @@ void MainWindow::SetUpGame() {
   audio_->BuildMusicList();
   // The game in progress is resumed from the saved-game file.
   SaveLoadGame(state_, kCurrentGameSlot, false, "", *savedGames_, messages_);
+  SetUpStatistics();
   // Centred on the screen.
   move((identity_.ScreenWidth - windowSize.width()) / 2,
        (identity_.ScreenHeight - windowSize.height()) / 2);
@@ -189,6 +192,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   musicTimer_.stop();
   // A write that fails is reported and leaves the old file as it was; the window closes anyway.
   SaveLoadGame(state_, kCurrentGameSlot, true, "CurrentGame", *savedGames_, messages_);
+  SaveStatistics();
   event->accept();
 }
 

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QTimer>
+#include <future>
 #include <memory>
 
 #include "AppInfo.h"
@@ -14,6 +15,7 @@
 #include "DefaultPrinter.h"
 #include "GameState.h"
 #include "HelpViewer.h"
+#include "PlayStatistics.h"
 #include "QtEventPump.h"
 #include "QtMessages.h"
 #include "SkinAssets.h"
@@ -24,6 +26,7 @@ namespace zorvani {
 
 class GameAudio;
 class IniFile;
+class StatisticsWindow;
 
 struct ProgramIdentity {
   QString ProgramDir;  // with its trailing separator
@@ -56,6 +59,8 @@ class MainWindow : public QMainWindow {
   bool ApplySkin(const std::string& name);
   const SkinEntry& CurrentSkin() const { return skin_; }
   QMenu* SkinMenu() const { return skinMenu_; }
+  const PlayStatistics& Statistics() const { return statistics_; }
+  StatisticsWindow* StatisticsView() const { return statisticsWindow_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -80,6 +85,11 @@ class MainWindow : public QMainWindow {
   void openPlayerSkinFolder();
   void ChooseStartupSkin();
   void ApplySkinIdentity();
+  // Statistics (MainStatistics.cpp).
+  void SetUpStatistics();
+  void ShowStatisticsWindow();
+  void RecordBorrowing(int32_t borrowedBefore);
+  void SaveStatistics();
 
   GameState state_;
   ProgramIdentity identity_;
@@ -107,6 +117,9 @@ class MainWindow : public QMainWindow {
   // opening of the sponsor window.
   DefaultPrinterLookup printerLookup_;
   bool closePending_ = false;
+  std::future<void> exactReturnReady_;  // the exact return, worked out beside the start-up
+  PlayStatistics statistics_;
+  StatisticsWindow* statisticsWindow_ = nullptr;
   int slotDialogMode_ = 0;
 };
 

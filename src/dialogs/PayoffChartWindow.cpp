@@ -34,6 +34,25 @@ PayoffChartWindow::PayoffChartWindow(const std::vector<std::string>& folders, Me
   LoadChart(folders, messages);
 }
 
+void PayoffChartWindow::ShowReturn(int bet, double returnRate) {
+  if (returnLine_ == nullptr) {
+    returnLine_ = new QLabel(this);
+    returnLine_->setObjectName(QStringLiteral("returnLine"));
+    returnLine_->setAlignment(Qt::AlignCenter);
+    returnLine_->setStyleSheet(QStringLiteral("color: white; background: black; padding: 4px;"));
+  }
+  returnLine_->setText(QStringLiteral("Long-run return at %1 coins bet: %2 % of the coins paid")
+                           .arg(bet)
+                           .arg(100.0 * returnRate, 0, 'f', 2));
+  const int lineHeight = returnLine_->sizeHint().height();
+  returnLine_->setGeometry(0, picture_.height(), picture_.width(), lineHeight);
+  setFixedSize(picture_.width(), picture_.height() + lineHeight);
+}
+
+QString PayoffChartWindow::ReturnText() const {
+  return returnLine_ != nullptr ? returnLine_->text() : QString();
+}
+
 void PayoffChartWindow::LoadChart(const std::vector<std::string>& folders, Messages& messages) {
   // Drawing is suspended while the picture is chosen and resumed whatever the outcome.
   setUpdatesEnabled(false);

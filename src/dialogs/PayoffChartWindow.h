@@ -26,6 +26,12 @@ class PayoffChartWindow : public QDialog {
 
   const QImage& Picture() const { return picture_; }
 
+  // Adds the line under the chart that tells the long-run return (coins won per coin paid) at
+  // `bet`, and grows the window to hold it.
+  void ShowReturn(int bet, double returnRate);
+  // The line's text, empty until ShowReturn.
+  QString ReturnText() const;
+
   // The chart built into the program, 496 x 500.
   static QImage BuiltInChart();
 
@@ -33,6 +39,7 @@ class PayoffChartWindow : public QDialog {
   void LoadChart(const std::vector<std::string>& folders, Messages& messages);
 
   QLabel* chartPicture_;
+  QLabel* returnLine_ = nullptr;
   QImage picture_;
 };
 

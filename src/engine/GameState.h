@@ -14,6 +14,15 @@ inline constexpr int kStripLength = 30;
 inline constexpr int kMaxGameNameLength = 30;
 inline constexpr int kMaxGameDateLength = 10;
 
+// The bets the controls place: BET ONE adds one coin on each of the eight lines, up to the most.
+inline constexpr int32_t kCoinsPerPress = 8;
+inline constexpr int32_t kMaxBet = 64;
+
+// Where the features' countdowns and the Bell Pool start again once they have paid out.
+inline constexpr int32_t kCherryCountdownStart = 6;
+inline constexpr int32_t kBellCountdownStart = 3;
+inline constexpr int32_t kBellPoolStart = 50;
+
 struct GameState {
   // Saved with the game.
   int32_t Credits = 1000;
@@ -21,8 +30,8 @@ struct GameState {
   int32_t Spins = 0;
   int32_t TotalBets = 0;
   int32_t Bonus = 0;  // screen pays won (sevens bonus and all-fruit)
-  int32_t Cherries = 6;
-  int32_t Bells = 3;
+  int32_t Cherries = kCherryCountdownStart;
+  int32_t Bells = kBellCountdownStart;
   int32_t BonusPool = 0;
   int32_t BonusPoolWon = 0;  // Bell Pool paid out
   int32_t CherryWon = 0;     // won on Cherry Rolls
@@ -45,6 +54,10 @@ struct GameState {
   bool Spinning = true;
   bool StopRequested = false;
 };
+
+// The bet the next spin would play if the player pressed SPIN now: the coins on the table, else
+// the automatic bet (the last bet, else one coin per line played).
+int32_t BetOnOffer(const GameState& state);
 
 // New Game: a fresh bankroll of 1000, all of it borrowed, and the feature counters reset. The bet
 // on the table, the last bet, the reels, owed free re-spins and the game's name are kept.

@@ -5,11 +5,6 @@
 
 namespace zorvani {
 
-namespace {
-constexpr int32_t kCoinsPerPress = 8;  // one coin on each of the eight lines
-constexpr int32_t kMaxBet = 64;
-}  // namespace
-
 void SlotMachine::BetOne() {
   if (Busy()) return;
   if (state_.Credits < kCoinsPerPress) {

@@ -51,6 +51,15 @@ constexpr ActiveStrips BuildActiveStrips(StripSet set) {
   return strips;
 }
 
+// The three strip sets decoded once, at compile time; a reel run only points at one of them.
+inline constexpr std::array<ActiveStrips, 3> kDecodedStripSets = {
+    BuildActiveStrips(StripSet::Base), BuildActiveStrips(StripSet::CherryRolls),
+    BuildActiveStrips(StripSet::BarRolls)};
+
+constexpr const ActiveStrips& StripsOf(StripSet set) {
+  return kDecodedStripSets[static_cast<size_t>(set)];
+}
+
 constexpr int CountSymbol(std::string_view strip, SymbolId symbol) {
   int count = 0;
   for (char c : strip) count += SymbolFromStripChar(c) == symbol ? 1 : 0;

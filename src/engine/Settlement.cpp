@@ -21,6 +21,7 @@ void SlotMachine::EvaluateSpin() {
   results_.LineWin.fill(0);
   flash_.LineCellCount.fill(kCellsPerLine);
 
+  ApplyFeatureCounters(result);
   for (int line = 0; line < kLineCount; ++line) ApplyLine(line + 1, result.Lines[line]);
 
   cabinet_.StartLineFlashing();
@@ -32,37 +33,36 @@ void SlotMachine::EvaluateSpin() {
   SaturatingAdd(results_.SpinWin, result.ScreenTotal());
   SaturatingAdd(state_.Bonus, result.ScreenTotal());
 
-  PayBellPoolIfDue();
+  const int32_t bellPoolPaid = PayBellPoolIfDue();
   BookFreeRollWin(results_.SpinWin);
 
   if (results_.SpinWin > 0) {
     if (!finishing_) sounds_.PlayWinSound(true);
     CountUpWin(0);
   }
-  AwardCherryRollsIfDue();
+  const int32_t cherryRollsAwarded = AwardCherryRollsIfDue();
+
+  if (runListener_) {
+    runListener_(RunReport{stripSet_, state_.Bet, result.LineTotal(), result.ScreenTotal(),
+                           bellPoolPaid, cherryRollsAwarded, result.BarRollsAwarded, paidRun_,
+                           state_.CherryRolls <= 0 && state_.BarRolls <= 0, state_.Credits});
+  }
+}
+
+// The window's whole effect on the countdowns and the Bar Rolls, as the evaluation summed it.
+void SlotMachine::ApplyFeatureCounters(const WindowEvaluation& result) {
+  SaturatingAdd(state_.Cherries, -int64_t{result.CherriesTaken});
+  SaturatingAdd(state_.Bells, -int64_t{result.BellsTaken});
+  if (result.BarRollsAwarded > 0) {
+    SaturatingAdd(state_.BarRolls, result.BarRollsAwarded);
+    state_.FreeRollMode = true;
+  }
 }
 
 void SlotMachine::ApplyLine(int line, const LineResult& result) {
   const int index = line - 1;
   flash_.LineCellCount[index] = result.cellCount;
   results_.LineWin[index] = result.win;
-  switch (result.effect) {
-    case LineEffect::TakeThreeCherries:
-      SaturatingAdd(state_.Cherries, -3);
-      break;
-    case LineEffect::TakeOneCherry:
-      SaturatingAdd(state_.Cherries, -1);
-      break;
-    case LineEffect::TakeOneBell:
-      SaturatingAdd(state_.Bells, -1);
-      break;
-    case LineEffect::AwardBarRolls:
-      SaturatingAdd(state_.BarRolls, kBarRollsPerAward);
-      state_.FreeRollMode = true;
-      break;
-    case LineEffect::None:
-      break;
-  }
   SaturatingAdd(results_.SpinWin, result.win);
   if (result.win > 0) {
     cabinet_.DrawCherryRow();
@@ -72,14 +72,16 @@ void SlotMachine::ApplyLine(int line, const LineResult& result) {
   }
 }
 
-void SlotMachine::PayBellPoolIfDue() {
-  if (state_.Bells > 0) return;
+int32_t SlotMachine::PayBellPoolIfDue() {
+  if (state_.Bells > 0) return 0;
+  const int32_t paid = state_.BonusPool;
   SaturatingAdd(results_.SpinWin, state_.BonusPool);
   SaturatingAdd(state_.BonusPoolWon, state_.BonusPool);
-  state_.BonusPool = 50;
+  state_.BonusPool = kBellPoolStart;
   cabinet_.DrawBellPoolMeter();
-  state_.Bells = 3;
+  state_.Bells = kBellCountdownStart;
   cabinet_.DrawBellRow();
+  return paid;
 }
 
 void SlotMachine::BookFreeRollWin(int32_t win) {
@@ -87,11 +89,12 @@ void SlotMachine::BookFreeRollWin(int32_t win) {
   if (stripSet_ == StripSet::BarRolls) SaturatingAdd(state_.BarRollsWon, win);
 }
 
-void SlotMachine::AwardCherryRollsIfDue() {
-  if (state_.Cherries > 0) return;
+int32_t SlotMachine::AwardCherryRollsIfDue() {
+  if (state_.Cherries > 0) return 0;
   // Reaching exactly 0 owes one roll and every point below owes one more.
   state_.CherryRolls = ClampToInt32(1 - int64_t{state_.Cherries});
   state_.FreeRollMode = true;
+  return state_.CherryRolls;
 }
 
 void SlotMachine::CountUpWin(int32_t shown) {

@@ -19,6 +19,7 @@
 #include "Messages.h"
 #include "Random.h"
 #include "ReelStrips.h"
+#include "RunReport.h"
 #include "ScreenScale.h"
 #include "Sounds.h"
 #include "WindowEvaluation.h"
@@ -85,6 +86,10 @@ class SlotMachine {
   // Told true when a spin starts and false when it has ended with all its free re-spins, so the
   // window can lock the commands that must not run in the middle of one.
   void SetSpinListener(std::function<void(bool)> listener) { spinListener_ = std::move(listener); }
+  // Told after every settlement what that reel run won and set going.
+  void SetRunListener(std::function<void(const RunReport&)> listener) {
+    runListener_ = std::move(listener);
+  }
 
   // Busy: the spin, bet and emblem controls are ignored.
   bool Busy() const { return state_.Spinning || spinInProgress_; }
@@ -92,7 +97,7 @@ class SlotMachine {
 
   SymbolId ShownSymbol(int reelIndex) const;
   WindowSymbols Window() const;
-  const ActiveStrips& Strips() const { return strips_; }
+  const ActiveStrips& Strips() const { return *strips_; }
   StripSet CurrentStripSet() const { return stripSet_; }
   const LineFlashState& Flash() const { return flash_; }
   LineFlashState& Flash() { return flash_; }
@@ -104,9 +109,10 @@ class SlotMachine {
   void RunReels();
   void AnimateStep(int& step, std::array<int, kReelCount>& rollOffset);
   bool TakeAutomaticBet();
+  void ApplyFeatureCounters(const WindowEvaluation& result);
   void ApplyLine(int line, const LineResult& result);
-  void PayBellPoolIfDue();
-  void AwardCherryRollsIfDue();
+  int32_t PayBellPoolIfDue();
+  int32_t AwardCherryRollsIfDue();
   void BookFreeRollWin(int32_t win);
 
   GameState& state_;
@@ -118,13 +124,15 @@ class SlotMachine {
   ScreenScale scale_;
   int blurStripHeight_ = kBaseBlurStripHeight;
 
-  ActiveStrips strips_ = BuildActiveStrips(StripSet::Base);
+  const ActiveStrips* strips_ = &StripsOf(StripSet::Base);
   StripSet stripSet_ = StripSet::Base;
   LineFlashState flash_;
   SettlementResults results_;
   bool spinInProgress_ = false;
   bool finishing_ = false;
+  bool paidRun_ = false;  // the settlement running is the paid run's
   std::function<void(bool)> spinListener_;
+  std::function<void(const RunReport&)> runListener_;
 };
 
 }  // namespace zorvani

@@ -20,7 +20,7 @@ void SlotMachine::SetReelGeometry(ScreenScale scale, int blurStripHeight) {
 }
 
 SymbolId SlotMachine::ShownSymbol(int reelIndex) const {
-  return zorvani::ShownSymbol(strips_, state_, reelIndex);
+  return zorvani::ShownSymbol(*strips_, state_, reelIndex);
 }
 
 WindowSymbols SlotMachine::Window() const {
@@ -66,7 +66,9 @@ void SlotMachine::PlaySpin() {
 
   LoadReelStrips();
   RunReels();
+  paidRun_ = true;
   EvaluateSpin();
+  paidRun_ = false;
   state_.LastBet = state_.Bet;
 
   while (state_.CherryRolls > 0 || state_.BarRolls > 0) {
@@ -89,7 +91,7 @@ void SlotMachine::LoadReelStrips() {
   if (state_.CherryRolls >= 1) {
     stripSet_ = StripSet::CherryRolls;
     state_.FreeRollMode = true;
-    state_.Cherries = 6;
+    state_.Cherries = kCherryCountdownStart;
     --state_.CherryRolls;
   } else if (state_.BarRolls >= 1) {
     stripSet_ = StripSet::BarRolls;
@@ -99,12 +101,12 @@ void SlotMachine::LoadReelStrips() {
     stripSet_ = StripSet::Base;
     state_.FreeRollMode = false;
     if (state_.Cherries <= 0) {
-      state_.Cherries = 6;
+      state_.Cherries = kCherryCountdownStart;
       cabinet_.DrawCherryRow();
     }
     cabinet_.StopLineFlashing();
   }
-  strips_ = BuildActiveStrips(stripSet_);
+  strips_ = &StripsOf(stripSet_);
 }
 
 void SlotMachine::RunReels() {

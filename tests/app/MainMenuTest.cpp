@@ -84,6 +84,7 @@ TEST(MainMenuTest, MenuBarInOrderIdleAndDuringASpin) {
                        "    &My Skins Folder...",
                        "&Borrow" + rests,
                        "&Payoffs",
+                       "&Statistics",
                        "Inkf&ern",
                        "&Help",
                        "  Version",

@@ -7,12 +7,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 
 #include "AppTestSupport.h"
 #include "ControlAreas.h"
 #include "MainWindow.h"
+#include "StatisticsWindow.h"
 
 namespace zorvani {
 namespace {
@@ -122,6 +124,39 @@ TEST(MainWindowTest, TheGameGoesOnAfterClosingAndStartingAgain) {
   EXPECT_EQ(resumed.Cherries, atClose.Cherries);
   EXPECT_GE(resumed.Spins, 1);
   EXPECT_EQ(resumed.GameName, "CurrentGame");
+}
+
+TEST(MainWindowTest, StatisticsFollowTheSpinsAndOutliveTheWindow) {
+  PrivateSettings settings;
+  ModalWatcher watcher;
+  PlayCounters atClose;
+  {
+    MainWindow window;
+    window.show();
+    WaitFor([&] { return !window.State().Spinning; }, 2000);
+    QAction* entry = nullptr;
+    for (QAction* action : window.menuBar()->actions()) {
+      if (action->text() == QStringLiteral("&Statistics")) entry = action;
+    }
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    ASSERT_NE(window.StatisticsView(), nullptr);
+    EXPECT_TRUE(window.StatisticsView()->isVisible());
+    EXPECT_FALSE(window.StatisticsView()->isModal());
+    {
+      StopPresser stopper(window.centralWidget());
+      QTest::keyClick(window.centralWidget(), Qt::Key_Return);
+    }
+    EXPECT_EQ(window.Statistics().Session().paidSpins, 1);
+    EXPECT_EQ(window.Statistics().Session().coinsBet, 8);
+    WaitFor([&] { return window.StatisticsView()->Figure("Paid spins", 0) == "1"; }, 2000);
+    EXPECT_EQ(window.StatisticsView()->Figure("Paid spins", 0), QStringLiteral("1"));
+    atClose = window.Statistics().AllTime();
+    window.close();
+  }
+  MainWindow again;
+  EXPECT_EQ(again.Statistics().AllTime(), atClose);
+  EXPECT_EQ(again.Statistics().Session(), PlayCounters{});
 }
 
 TEST(MainWindowTest, ClosingDuringASpinFinishesItAndSavesTheOutcome) {

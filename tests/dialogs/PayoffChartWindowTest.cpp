@@ -67,6 +67,21 @@ TEST(PayoffChartWindowTest, BuiltInChartFillsTheWindow) {
   EXPECT_EQ(f.topics, std::vector<int>{41010});
 }
 
+TEST(PayoffChartWindowTest, ReturnLineUnderTheChart) {
+  ChartFixture f;
+  PayoffChartWindow chart(f.Folders(), f.messages, f.help);
+  EXPECT_TRUE(chart.ReturnText().isEmpty());
+  chart.ShowReturn(64, 1.2610940);
+  EXPECT_EQ(chart.ReturnText(),
+            QStringLiteral("Long-run return at 64 coins bet: 126.11 % of the coins paid"));
+  // The chart keeps its place and size; the window grows by the line below it.
+  EXPECT_EQ(chart.width(), 496);
+  EXPECT_GT(chart.height(), 500);
+  EXPECT_EQ(chart.minimumSize(), chart.maximumSize());
+  const QImage shown = Shown(chart);
+  EXPECT_EQ(shown.copy(0, 0, 496, 500), chart.Picture().convertToFormat(QImage::Format_RGB32));
+}
+
 TEST(PayoffChartWindowTest, ReplacementSizesTheClientAreaToItself) {
   ChartFixture f;
   // The name is matched without regard to case.

@@ -1,13 +1,13 @@
 #pragma once
-// Ports that do nothing, and a clock that jumps straight to each deadline, for timing the engine
-// and the display without a window or a sound device.
+// Ports that do nothing, and a clock that jumps straight to each deadline: the engine run headless,
+// for benchmarks and simulations, without a window or a sound device.
 
 #include "Cabinet.h"
 #include "EventPump.h"
 #include "Messages.h"
 #include "Sounds.h"
 
-namespace zorvani::bench {
+namespace zorvani::headless {
 
 struct NullCabinet : Cabinet {
   void PaintCabinet() override {}
@@ -51,4 +51,4 @@ struct NullMessages : Messages {
   void ShowInformation(std::string_view) override {}
 };
 
-}  // namespace zorvani::bench
+}  // namespace zorvani::headless

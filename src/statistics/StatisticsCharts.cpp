@@ -1,0 +1,172 @@
+#include "StatisticsCharts.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QPen>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace zorvani {
+namespace {
+
+constexpr size_t kPointBudget = 2000;
+
+QChartView* MakeView(QChart* chart, QWidget* parent) {
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  chart->setMargins(QMargins(4, 4, 4, 4));
+  auto* view = new QChartView(chart, parent);
+  view->setRenderHint(QPainter::Antialiasing);
+  view->setMinimumSize(420, 220);
+  return view;
+}
+
+}  // namespace
+
+std::vector<size_t> ThinnedIndices(const std::vector<SpinPoint>& line, size_t budget) {
+  std::vector<size_t> indices;
+  const size_t n = line.size();
+  if (n <= std::max<size_t>(budget, 2)) {
+    for (size_t i = 0; i < n; ++i) indices.push_back(i);
+    return indices;
+  }
+  const size_t stretches = std::max<size_t>(budget / 2, 1);
+  const size_t stretch = (n + stretches - 1) / stretches;
+  indices.push_back(0);
+  for (size_t begin = 0; begin < n; begin += stretch) {
+    const size_t end = std::min(n, begin + stretch);
+    size_t low = begin, high = begin;
+    for (size_t i = begin; i < end; ++i) {
+      if (line[i].credits < line[low].credits) low = i;
+      if (line[i].credits > line[high].credits) high = i;
+    }
+    for (size_t i : {std::min(low, high), std::max(low, high)}) {
+      if (i != indices.back()) indices.push_back(i);
+    }
+  }
+  if (indices.back() != n - 1) indices.push_back(n - 1);
+  return indices;
+}
+
+StatisticsCharts::StatisticsCharts(QWidget* parent) : QWidget(parent) {
+  auto* creditsChart = new QChart();
+  creditsChart->setTitle(QStringLiteral("Credits after each spin of this session"));
+  credits_ = new QLineSeries(creditsChart);
+  credits_->setName(QStringLiteral("Credits"));
+  expected_ = new QLineSeries(creditsChart);
+  expected_->setName(QStringLiteral("Expected from the exact return"));
+  QPen dashed(Qt::darkGreen);
+  dashed.setStyle(Qt::DashLine);
+  dashed.setWidth(2);
+  expected_->setPen(dashed);
+  creditsChart->addSeries(credits_);
+  creditsChart->addSeries(expected_);
+  spinsAxis_ = new QValueAxis(creditsChart);
+  spinsAxis_->setTitleText(QStringLiteral("Paid spins"));
+  spinsAxis_->setLabelFormat(QStringLiteral("%d"));
+  creditsAxis_ = new QValueAxis(creditsChart);
+  creditsAxis_->setLabelFormat(QStringLiteral("%d"));
+  creditsChart->addAxis(spinsAxis_, Qt::AlignBottom);
+  creditsChart->addAxis(creditsAxis_, Qt::AlignLeft);
+  for (QLineSeries* series : {credits_, expected_}) {
+    series->attachAxis(spinsAxis_);
+    series->attachAxis(creditsAxis_);
+  }
+
+  auto* winsChart = new QChart();
+  winsChart->setTitle(QStringLiteral("Coins won this session, by kind"));
+  wins_ = new QBarSet(QStringLiteral("This session"));
+  auto* bars = new QBarSeries(winsChart);
+  bars->append(wins_);
+  winsChart->addSeries(bars);
+  auto* kinds = new QBarCategoryAxis(winsChart);
+  kinds->append({QStringLiteral("Lines"), QStringLiteral("Screen pays"),
+                 QStringLiteral("Cherry Rolls"), QStringLiteral("Bar Rolls"),
+                 QStringLiteral("Bell Pool")});
+  winsAxis_ = new QValueAxis(winsChart);
+  winsAxis_->setLabelFormat(QStringLiteral("%d"));
+  winsChart->addAxis(kinds, Qt::AlignBottom);
+  winsChart->addAxis(winsAxis_, Qt::AlignLeft);
+  bars->attachAxis(kinds);
+  bars->attachAxis(winsAxis_);
+  winsChart->legend()->hide();
+
+  creditsView_ = MakeView(creditsChart, this);
+  winsView_ = MakeView(winsChart, this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(creditsView_, 3);
+  layout->addWidget(winsView_, 2);
+}
+
+void StatisticsCharts::Show(const PlayStatistics& statistics,
+                            const std::function<std::optional<double>(int32_t)>& returnAt) {
+  const std::vector<SpinPoint>& line = statistics.CreditsLine();
+  const double start = statistics.SessionStartCredits();
+
+  // The expected path adds, spin by spin, what the exact return expects of that spin's bet.
+  std::vector<double> expected;
+  expected.reserve(line.size());
+  double path = start;
+  bool known = true;
+  for (const SpinPoint& point : line) {
+    const std::optional<double> rate = returnAt(point.bet);
+    if (!rate) {
+      known = false;
+      break;
+    }
+    path += point.bet * (*rate - 1.0);
+    expected.push_back(path);
+  }
+
+  QList<QPointF> creditPoints{{0, start}}, expectedPoints;
+  if (known) expectedPoints.append({0, start});
+  double low = start, high = start;
+  for (size_t i : ThinnedIndices(line, kPointBudget)) {
+    const double x = static_cast<double>(i + 1);
+    creditPoints.append({x, static_cast<double>(line[i].credits)});
+    low = std::min<double>(low, line[i].credits);
+    high = std::max<double>(high, line[i].credits);
+    if (known) {
+      expectedPoints.append({x, expected[i]});
+      low = std::min(low, expected[i]);
+      high = std::max(high, expected[i]);
+    }
+  }
+  credits_->replace(creditPoints);
+  expected_->replace(expectedPoints);
+  spinsAxis_->setRange(0, std::max<double>(1, static_cast<double>(line.size())));
+  const double margin = std::max(10.0, (high - low) * 0.05);
+  creditsAxis_->setRange(std::floor(low - margin), std::ceil(high + margin));
+  creditsAxis_->applyNiceNumbers();
+
+  const PlayCounters& s = statistics.Session();
+  const std::array<int64_t, 5> kinds = {s.lineWin, s.screenWin, s.cherryRollsWin, s.barRollsWin,
+                                        s.bellPoolWin};
+  int64_t most = 10;
+  for (int k = 0; k < static_cast<int>(kinds.size()); ++k) {
+    if (wins_->count() <= k) {
+      wins_->append(static_cast<double>(kinds[k]));
+    } else {
+      wins_->replace(k, static_cast<double>(kinds[k]));
+    }
+    most = std::max(most, kinds[k]);
+  }
+  winsAxis_->setRange(0, static_cast<double>(most) * 1.1);
+  winsAxis_->applyNiceNumbers();
+}
+
+int StatisticsCharts::CreditsPointCount() const {
+  return static_cast<int>(credits_->count());
+}
+
+int StatisticsCharts::ExpectedPointCount() const {
+  return static_cast<int>(expected_->count());
+}
+
+}  // namespace zorvani

@@ -1,0 +1,46 @@
+#pragma once
+// The statistics window's two charts: the session's credits after every spin with the path the
+// exact return expects, and the coins won by kind. Long sessions are thinned to a few thousand
+// points, keeping each stretch's lowest and highest credits, so that drawing stays instant.
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "PlayStatistics.h"
+
+class QBarSet;
+class QChartView;
+class QLineSeries;
+class QValueAxis;
+
+namespace zorvani {
+
+// Points to draw for a line of `count` values: every index when few, else the first and last
+// and, for each of about `budget` / 2 stretches, the indices of its lowest and highest value.
+std::vector<size_t> ThinnedIndices(const std::vector<SpinPoint>& line, size_t budget);
+
+class StatisticsCharts : public QWidget {
+ public:
+  explicit StatisticsCharts(QWidget* parent = nullptr);
+
+  // `returnAt` gives the exact return for a bet, or nothing while it is not known yet.
+  void Show(const PlayStatistics& statistics,
+            const std::function<std::optional<double>(int32_t)>& returnAt);
+
+  int CreditsPointCount() const;
+  int ExpectedPointCount() const;
+
+ private:
+  QChartView* creditsView_;
+  QChartView* winsView_;
+  QLineSeries* credits_;
+  QLineSeries* expected_;
+  QValueAxis* spinsAxis_;
+  QValueAxis* creditsAxis_;
+  QBarSet* wins_;
+  QValueAxis* winsAxis_;
+};
+
+}  // namespace zorvani

@@ -1,0 +1,134 @@
+// The statistics window shows the counters kept from real spins (played headless through the
+// engine), draws long sessions thinned, and asks before it resets anything.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ExactReturn.h"
+#include "NullPorts.h"
+#include "SlotMachine.h"
+#include "StatisticsCharts.h"
+#include "StatisticsWindow.h"
+
+namespace zorvani {
+namespace {
+
+// A game played headless: spins settle at once, every run reported to the statistics.
+struct PlayedSession {
+  explicit PlayedSession(int spins, const PlayCounters& earlier = {}) : statistics(earlier) {
+    ResetToNewGame(game);
+    game.Spinning = false;
+    game.LastBet = 8;
+    machine.FinishSpinQuickly();
+    machine.SetRunListener([this](const RunReport& run) { statistics.Record(run); });
+    statistics.StartSession(game.Credits);
+    for (int i = 0; i < spins; ++i) {
+      if (game.Credits < 8) game.Credits += 1000;
+      machine.PlaySpin();
+    }
+  }
+
+  headless::NullCabinet cabinet;
+  headless::NullSounds sounds;
+  headless::JumpingClock clock;
+  headless::NullMessages messages;
+  GameState game;
+  SlotMachine machine{game, EnginePorts{cabinet, sounds, clock, messages}, Random(99)};
+  PlayStatistics statistics;
+};
+
+QString Number(int64_t value) {
+  return QLocale().toString(static_cast<qlonglong>(value));
+}
+
+TEST(StatisticsWindowTest, ShowsTheCountersOfBothColumns) {
+  GameExactFigures();  // as the game works it out at start-up
+  PlayCounters earlier;
+  earlier.paidSpins = 1000;
+  PlayedSession session(300, earlier);
+  const PlayStatistics& statistics = session.statistics;
+
+  StatisticsWindow window(
+      session.statistics, [] { return 8; }, [&] { return session.game.Credits; });
+  window.Refresh();
+  const PlayCounters& s = statistics.Session();
+  EXPECT_EQ(window.Figure("Paid spins", 0), Number(300));
+  EXPECT_EQ(window.Figure("Paid spins", 1), Number(1300));
+  EXPECT_EQ(window.Figure("Coins bet", 0), Number(2400));
+  EXPECT_EQ(window.Figure("Coins won", 0), Number(s.coinsWon));
+  EXPECT_EQ(window.Figure("Free re-spins", 0), Number(s.freeRespins));
+  EXPECT_EQ(window.Figure("Cherry Rolls started", 0), Number(s.cherryRollsStarted));
+  EXPECT_EQ(window.Figure("Bell Pools paid", 0), Number(s.bellPoolWin));
+  EXPECT_EQ(window.Figure("Return so far", 0),
+            QStringLiteral("%1 %").arg(100.0 * s.Return(), 0, 'f', 2));
+  const auto* exact = window.findChild<QLabel*>(QStringLiteral("exactReturn"));
+  ASSERT_NE(exact, nullptr);
+  EXPECT_TRUE(exact->text().startsWith(QStringLiteral("Exact return at 8 coins bet: 128.77 %")))
+      << exact->text().toStdString();
+
+  // A screenshot for a person to look at, when asked for.
+  if (const QByteArray path = qgetenv("ZORVANI_STATISTICS_SCREENSHOT"); !path.isEmpty()) {
+    window.resize(960, 600);
+    window.show();
+    QApplication::processEvents();
+    window.grab().save(QString::fromLocal8Bit(path));
+  }
+}
+
+TEST(StatisticsWindowTest, LongSessionsAreThinnedKeepingTheExtremes) {
+  PlayedSession session(100'000);
+  StatisticsCharts charts;
+  charts.Show(session.statistics, [](int32_t) { return std::optional<double>(1.2); });
+  EXPECT_LE(charts.CreditsPointCount(), 2003);
+  EXPECT_GT(charts.CreditsPointCount(), 1000);
+  EXPECT_EQ(charts.ExpectedPointCount(), charts.CreditsPointCount());
+
+  std::vector<SpinPoint> line(10'000, SpinPoint{500, 8});
+  line[4321].credits = 90'000;
+  line[7777].credits = -5;
+  const std::vector<size_t> kept = ThinnedIndices(line, 100);
+  EXPECT_LE(kept.size(), 102u);
+  EXPECT_NE(std::find(kept.begin(), kept.end(), 4321u), kept.end());
+  EXPECT_NE(std::find(kept.begin(), kept.end(), 7777u), kept.end());
+  EXPECT_EQ(kept.front(), 0u);
+  EXPECT_EQ(kept.back(), 9999u);
+  EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()));
+  EXPECT_EQ(ThinnedIndices(std::vector<SpinPoint>(5), 100).size(), 5u);
+}
+
+TEST(StatisticsWindowTest, ResetAsksFirst) {
+  PlayedSession session(50);
+  StatisticsWindow window(
+      session.statistics, [] { return 8; }, [] { return 777; });
+  for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+    QTimer::singleShot(0, [answer] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      box->button(answer)->click();
+    });
+    window.ResetButton()->click();
+    if (answer == QMessageBox::No) {
+      EXPECT_EQ(session.statistics.Session().paidSpins, 50);
+    } else {
+      EXPECT_EQ(session.statistics.Session(), PlayCounters{});
+      EXPECT_EQ(session.statistics.SessionStartCredits(), 777);
+      EXPECT_EQ(window.Figure("Paid spins", 0), Number(0));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zorvani
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

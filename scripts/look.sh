@@ -2,6 +2,7 @@
 # Starts the built game on a virtual screen of the given size and saves a screenshot, optionally
 # after clicking a point of the cabinet (design-space coordinates scaled by the caller).
 #   scripts/look.sh WIDTH HEIGHT OUT.png [WAIT_MS] ['mousemove --window $wid X Y click 1' ...]
+# LOOK_WINDOW=root captures the whole screen instead (an open menu is a window of its own).
 set -euo pipefail
 width=$1 height=$2 out=$3 wait_ms=${4:-800}
 shift $(( $# >= 4 ? 4 : 3 ))
@@ -36,5 +37,5 @@ xdotool windowfocus --sync "$wid" || true
 for cmd in "$@"; do
   eval "xdotool $cmd"
 done
-/usr/bin/import -window "$wid" "$out"
+sleep 0.5; /usr/bin/import -window "${LOOK_WINDOW:-$wid}" "$out"
 echo "$out (window $wid)"

@@ -116,8 +116,7 @@ bool ReplaceFileContents(const std::string& target, std::string_view data) {
   return true;
 }
 
-bool KeepBackupCopy(const std::string& target, std::string_view original,
-                    const std::string& date) {
+bool KeepBackupCopy(const std::string& target, std::string_view original, const std::string& date) {
   const std::string backup = target + ".bak-" + date;
   struct stat info {};
   if (::lstat(backup.c_str(), &info) == 0) return true;  // the day's first copy is kept

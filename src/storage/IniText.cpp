@@ -32,8 +32,8 @@ std::string_view Trim(std::string_view text) {
 
 bool SameName(std::string_view a, std::string_view b) {
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 // The lines of a text one after the other, each with the section it belongs to.
@@ -49,10 +49,10 @@ class LineReader {
     line.End = stop == std::string_view::npos ? text_.size() : stop;
     line.Next = line.End;
     if (line.Next < text_.size()) {
-      line.Next += (text_[line.Next] == '\r' && line.Next + 1 < text_.size() &&
-                    text_[line.Next + 1] == '\n')
-                       ? 2
-                       : 1;
+      line.Next +=
+          (text_[line.Next] == '\r' && line.Next + 1 < text_.size() && text_[line.Next + 1] == '\n')
+              ? 2
+              : 1;
     }
     pos_ = line.Next;
     Classify(line);
@@ -126,7 +126,8 @@ std::string Apply(std::string_view text, std::vector<Edit> edits) {
 std::string IniValueAsWritten(std::string_view value) {
   std::string line(value.substr(0, value.find('\0')));
   // A line break inside a value would end the line and start a new key.
-  std::replace_if(line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  std::replace_if(
+      line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
   return ValidUtf8(Trim(line));
 }
 
@@ -215,7 +216,8 @@ std::string SetIniTextSection(std::string_view text, std::string_view section,
   }
   if (!added.empty()) {
     // The last line of the text may have no line break of its own yet.
-    const bool needsBreak = *insertAfter == text.size() && lastLine && lastLine->Next == lastLine->End;
+    const bool needsBreak =
+        *insertAfter == text.size() && lastLine && lastLine->Next == lastLine->End;
     if (needsBreak) added = std::string(lineBreak) + added;
     edits.push_back({*insertAfter, *insertAfter, added});
   }

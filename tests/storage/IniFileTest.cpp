@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "../files/Unprivileged.h"
 #include "CallLog.h"
 #include "FakeMessages.h"
 #include "StorageFixture.h"
-#include "../files/Unprivileged.h"
 
 namespace zorvani {
 namespace {
@@ -374,8 +374,9 @@ TEST_P(IniFileFailureTest, LeavesTheOldFileAsItWasAndTellsThePlayerOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Failures, IniFileFailureTest,
                          ::testing::Values(Failure::DiskFull, Failure::ReadOnlyDirectory,
-                                           Failure::ReadOnlyFile, Failure::UnreadableOldFile, Failure::TargetIsADirectory,
-                                           Failure::ParentIsAFile, Failure::SettingsDirIsAFile),
+                                           Failure::ReadOnlyFile, Failure::UnreadableOldFile,
+                                           Failure::TargetIsADirectory, Failure::ParentIsAFile,
+                                           Failure::SettingsDirIsAFile),
                          [](const ::testing::TestParamInfo<Failure>& failure) {
                            return FailureName(failure.param);
                          });

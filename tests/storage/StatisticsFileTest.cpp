@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../files/Unprivileged.h"
 #include "CallLog.h"
 #include "FakeMessages.h"
 #include "SavedGames.h"
 #include "StorageFixture.h"
-#include "../files/Unprivileged.h"
 
 namespace zorvani {
 namespace {

@@ -245,28 +245,6 @@ std::optional<int32_t> ExpectedInteger(std::string_view text) {
                                        : static_cast<int64_t>(magnitude));
 }
 
-bool IsContinuationByte(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-bool IsValidUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80           ? 1
-                               : (lead >> 5) == 0x6  ? 2
-                               : (lead >> 4) == 0xE  ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      if (!IsContinuationByte(text[i + k])) return false;
-    }
-    i += length;
-  }
-  return true;
-}
-
 // What CutText promises: a prefix of at most `maxLength` characters that never ends inside a
 // character (cutting there would turn its bytes into stray ones and so add characters), and the
 // whole text when it fits.
@@ -281,7 +259,7 @@ void CheckCut(std::string_view original, std::string_view cut, std::size_t maxLe
   CHECK(CountCharacters(cut) + CountCharacters(original.substr(cut.size())) == characters,
         context());
   // Valid text is cut between characters as a UTF-8 reader sees them.
-  if (IsValidUtf8(original)) CHECK(IsValidUtf8(cut), context());
+  if (zorvani::IsValidUtf8(original)) CHECK(zorvani::IsValidUtf8(cut), context());
 }
 
 std::string SwapAsciiCase(std::string_view text) {
@@ -580,16 +558,16 @@ void SaveAndCheck(const IniFile& file, std::string_view data, Draw& draw, const 
     const std::string after = DecodeText(first).Text;
     std::size_t from = 0;
     std::size_t pos = 0;
-    const std::string& before = original.Text;
-    while (pos <= before.size()) {
-      std::size_t end = before.find('\n', pos);
-      if (end == std::string::npos) end = before.size();
-      const std::string_view line(before.data() + pos, end - pos);
+    const std::string& old = original.Text;
+    while (pos <= old.size()) {
+      std::size_t end = old.find('\n', pos);
+      if (end == std::string::npos) end = old.size();
+      const std::string_view line(old.data() + pos, end - pos);
       pos = end + 1;
       if (line.find('=') != std::string_view::npos || line.empty()) continue;
       const std::size_t at = after.find(line, from);
       CHECK(at != std::string::npos, context() + " lost the line " + Printable(line) + " of " +
-                                         Printable(before) + ", giving " + Printable(after));
+                                         Printable(old) + ", giving " + Printable(after));
       from = at + line.size();
     }
   }

@@ -560,7 +560,8 @@ void SaveAndCheck(const IniFile& file, std::string_view data, Draw& draw, const 
     std::size_t pos = 0;
     const std::string& old = original.Text;
     while (pos <= old.size()) {
-      std::size_t end = old.find('\n', pos);
+      // Lines end where the reader ends them: at "\r\n", "\n" or a "\r" alone.
+      std::size_t end = old.find_first_of("\r\n", pos);
       if (end == std::string::npos) end = old.size();
       const std::string_view line(old.data() + pos, end - pos);
       pos = end + 1;

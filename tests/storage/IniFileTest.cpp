@@ -53,6 +53,10 @@ TEST_F(IniFileTest, ReadsTheFallbackOnlyWhenFileSectionOrKeyIsMissing) {
       {"key present", "[Other]\nKey=other\n[Game]\nKey=value\n", "value"},
       {"empty value", "[Game]\nKey=\n", ""},
       {"blanks around value", "[Game]\nKey =  two words  \n", "two words"},
+      {"key written twice: the first counts", "[Game]\nKey=first\nkey=second\n", "first"},
+      {"section written twice", "[Game]\nOther=1\n[X]\nKey=x\n[game]\nKey=value\n", "value"},
+      {"UTF-16 with its mark", std::string("\xFF\xFE[\0G\0a\0m\0e\0]\0\n\0K\0e\0y\0=\0v\0\n\0", 28),
+       "v"},
   };
   for (const auto& c : cases) {
     const fs::path path = root_ / "read.ini";

@@ -57,6 +57,8 @@ std::size_t CountCharacters(std::string_view text) {
 }
 
 std::string CutText(std::string_view text, std::size_t maxCharacters) {
+  // A character takes at least a byte: short text fits without counting.
+  if (text.size() <= maxCharacters) return std::string(text);
   std::size_t end = 0;
   for (std::size_t count = 0; end < text.size() && count < maxCharacters; ++count) {
     end += CharacterBytes(text.substr(end));

@@ -6,7 +6,7 @@
 // A save never makes the file worse: it changes only the keys it sets (IniText.h says how lines
 // are read) and keeps everything else byte for byte, in the encoding the file was found in
 // (TextEncoding.h). A file the reader is not sure it understands (a NUL byte, bytes that are not
-// valid in its encoding, UTF-16 without its mark, or more than kLargestTrustedIniFile bytes) is
+// valid in its encoding, or more than kLargestTrustedIniFile bytes) is
 // first kept whole beside itself as "<name>.bak-<YYYY-MM-DD>", once a day; when that copy cannot
 // be made, the write is refused. A read-only file is never replaced.
 

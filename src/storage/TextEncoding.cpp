@@ -55,15 +55,6 @@ DecodedText DecodeText(std::string_view bytes) {
     out.Encoding = big ? TextEncoding::Utf16BigEndian : TextEncoding::Utf16LittleEndian;
     DecodeUtf16(bytes.substr(2), big, out);
     return out;
-  } else if (bytes.size() >= 2 && (Byte(bytes, 0) == 0) != (Byte(bytes, 1) == 0)) {
-    // Text that starts with a NUL byte beside another is no UTF-8 a person wrote: UTF-16 whose
-    // editor left out the mark, its first character showing the byte order. A guess, so the
-    // file is kept in a copy before it is rewritten.
-    const bool big = Byte(bytes, 0) == 0;
-    out.Encoding = big ? TextEncoding::Utf16BigEndian : TextEncoding::Utf16LittleEndian;
-    DecodeUtf16(bytes, big, out);
-    out.Faithful = false;
-    return out;
   }
   out.Text = std::string(bytes);
   out.Faithful = out.Text.find('\0') == std::string::npos && IsValidUtf8(out.Text);

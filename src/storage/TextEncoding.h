@@ -1,8 +1,10 @@
 #pragma once
 // The encodings a settings file may be saved in by the editors players use: UTF-8 with or
-// without a byte-order mark, and UTF-16 in either byte order with its mark (or without it, when
-// the first character shows the order). The game works on UTF-8 text and writes a file back in
-// the encoding it was found in.
+// without a byte-order mark, and UTF-16 in either byte order with its mark. The game works on
+// UTF-8 text and writes a file back in the encoding it was found in. UTF-16 without its mark is
+// not guessed at: a guess from the first bytes would not survive a rewrite (a file whose first
+// line is a NUL byte would be taken for UTF-16 once a line break follows it), so such a file is
+// read as 8-bit text full of NUL bytes, and kept in a copy before it is rewritten.
 
 #include <string>
 #include <string_view>
@@ -17,8 +19,7 @@ struct DecodedText {
   // UTF-8; from a UTF-8 file, its bytes as they are (after the mark), valid or not.
   std::string Text;
   // False when the reader is not sure it understands every byte: a NUL byte, a sequence that is
-  // not valid in the encoding, UTF-16 recognised without its mark. Such a file is kept in a copy
-  // before the game first rewrites it.
+  // not valid in the encoding. Such a file is kept in a copy before the game first rewrites it.
   bool Faithful = true;
 };
 

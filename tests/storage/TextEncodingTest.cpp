@@ -42,11 +42,6 @@ TEST(TextEncodingTest, ReadsEachEncodingAndWritesItBackAsFound) {
       {"UTF-16 little-endian", "\xFF\xFE" + Utf16Text(false), TextEncoding::Utf16LittleEndian, true,
        true},
       {"UTF-16 big-endian", "\xFE\xFF" + Utf16Text(true), TextEncoding::Utf16BigEndian, true, true},
-      // Recognised by its first character, but a guess.
-      {"UTF-16 little-endian without its mark", Utf16Text(false), TextEncoding::Utf16LittleEndian,
-       false, false},
-      {"UTF-16 big-endian without its mark", Utf16Text(true), TextEncoding::Utf16BigEndian, false,
-       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -89,6 +84,9 @@ TEST(TextEncodingTest, BytesTheReaderMayNotUnderstandAreFlagged) {
                    "A\0\0\0",
                    6),
        std::string("A\0", 2)},
+      // Not guessed at: taken as 8-bit text with NUL bytes, as it is.
+      {"UTF-16 without its mark", Utf16("[S]\n", false), Utf16("[S]\n", false)},
+      {"a NUL byte first", std::string("\0\n[S]\n", 6), std::string("\0\n[S]\n", 6)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);

@@ -28,12 +28,15 @@
 #include <system_error>
 #include <vector>
 
+#include "FileReplacement.h"
 #include "GameState.h"
 #include "IniFile.h"
 #include "IniNumbers.h"
 #include "Messages.h"
 #include "SavedGames.h"
 #include "SkinSettings.h"
+#include "TextEncoding.h"
+#include "Utf8Text.h"
 
 namespace {
 
@@ -242,45 +245,21 @@ std::optional<int32_t> ExpectedInteger(std::string_view text) {
                                        : static_cast<int64_t>(magnitude));
 }
 
-bool IsContinuationByte(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-bool IsValidUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80           ? 1
-                               : (lead >> 5) == 0x6  ? 2
-                               : (lead >> 4) == 0xE  ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      if (!IsContinuationByte(text[i + k])) return false;
-    }
-    i += length;
-  }
-  return true;
-}
-
-// What CutText promises: a prefix of at most `maxLength` bytes that never ends inside a UTF-8
-// sequence, and the whole text when it fits.
+// What CutText promises: a prefix of at most `maxLength` characters that never ends inside a
+// character (cutting there would turn its bytes into stray ones and so add characters), and the
+// whole text when it fits.
 void CheckCut(std::string_view original, std::string_view cut, std::size_t maxLength) {
   const auto context = [&] {
     return "CutText of " + Printable(original) + " to " + std::to_string(maxLength) + " gave " +
            Printable(cut);
   };
-  CHECK(cut.size() <= maxLength, context());
+  const std::size_t characters = CountCharacters(original);
   CHECK(original.substr(0, cut.size()) == cut, context());
-  if (original.size() <= maxLength) {
-    CHECK(cut.size() == original.size(), context());
-  } else {
-    // Text that starts inside a character may lose everything.
-    CHECK(cut.empty() || !IsContinuationByte(original[cut.size()]), context());
-    // Only the bytes of the one character that did not fit are dropped from well-formed text.
-    if (IsValidUtf8(original)) CHECK(cut.size() + 3 >= maxLength, context());
-  }
+  CHECK(CountCharacters(cut) == std::min(characters, maxLength), context());
+  CHECK(CountCharacters(cut) + CountCharacters(original.substr(cut.size())) == characters,
+        context());
+  // Valid text is cut between characters as a UTF-8 reader sees them.
+  if (zorvani::IsValidUtf8(original)) CHECK(zorvani::IsValidUtf8(cut), context());
 }
 
 std::string SwapAsciiCase(std::string_view text) {
@@ -303,8 +282,9 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
                                             [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-// What a value written to the file reads back as: it stops at a NUL (the writer takes C
-// strings), line breaks become blanks, and blanks around it are not part of a value.
+// What a value written to the file reads back as: it stops at a NUL, line breaks become blanks,
+// blanks around it are not part of a value, and bytes that are not UTF-8 become U+FFFD (so that
+// a file in UTF-16 can hold it too).
 std::string AsReadBack(std::string_view written) {
   std::string value(written.substr(0, written.find('\0')));
   for (char& c : value) {
@@ -314,13 +294,11 @@ std::string AsReadBack(std::string_view written) {
   while (!value.empty() && blank(value.back())) value.pop_back();
   std::size_t start = 0;
   while (start < value.size() && blank(value[start])) ++start;
-  return value.substr(start);
+  return ValidUtf8(value.substr(start));
 }
 
 // Section names that appear in the text, as a reader of the file would take them.
 std::vector<std::string> SectionsInText(std::string_view text, std::size_t limit) {
-  // Like the game's reader, stop at a NUL byte.
-  text = text.substr(0, text.find('\0'));
   std::vector<std::string> found;
   std::size_t pos = 0;
   while (pos < text.size() && found.size() < limit) {
@@ -367,7 +345,7 @@ std::optional<std::string> ReadValue(const IniFile& file, const std::string& sec
     CHECK(again == kFallbackA, "[" + Printable(section) + "] " + Printable(key) + " read as " +
                                    Printable(value) + " then " + Printable(again));
   }
-  CHECK(value.size() <= kMaxIniValueLength,
+  CHECK(CountCharacters(value) <= kMaxIniValueLength,
         "[" + Printable(section) + "] " + Printable(key) + " read as " + Printable(value));
   return value;
 }
@@ -476,8 +454,8 @@ GameState LoadAndCheck(const IniFile& file, int slot, const SectionView& view,
   CHECK(SameUnsavedFields(game, before), "a load changed unsaved fields; " + context());
 
   // Inside the ranges the game can play on.
-  CHECK(game.GameName.size() <= static_cast<std::size_t>(kMaxGameNameLength), context());
-  CHECK(game.GameDate.size() <= static_cast<std::size_t>(kMaxGameDateLength), context());
+  CHECK(CountCharacters(game.GameName) <= static_cast<std::size_t>(kMaxGameNameLength), context());
+  CHECK(CountCharacters(game.GameDate) <= static_cast<std::size_t>(kMaxGameDateLength), context());
   for (const NumberRule& rule : kNumbers) {
     const int32_t value = game.*rule.Field;
     CHECK(value >= rule.Lowest && value <= rule.Highest, std::string(rule.Key) + "; " + context());
@@ -557,8 +535,43 @@ void SaveAndCheck(const IniFile& file, std::string_view data, Draw& draw, const 
   CHECK(messages.shown.empty(),
         context() + " told the player " + Printable(messages.shown.front()));
   CHECK(SameGame(game, saved), context() + " changed the game in memory");
-  CHECK(DirectoryNames(scratch->Config) == std::vector<std::string>{kSavedGamesFile},
-        context() + " left other files behind");
+  const std::string first = ReadBytes(file.Path());
+
+  // No other file is left behind but, for a file the reader may not understand that the save
+  // changed, the day's copy of the original.
+  const DecodedText original = DecodeText(data);
+  const std::string backup = std::string(kSavedGamesFile) + ".bak-" + BackupDate();
+  const bool copyExpected = !original.Faithful && first != data;
+  std::vector<std::string> expectedNames = {kSavedGamesFile};
+  if (copyExpected) expectedNames.push_back(backup);
+  std::sort(expectedNames.begin(), expectedNames.end());
+  CHECK(DirectoryNames(scratch->Config) == expectedNames,
+        context() + (copyExpected ? " kept no copy or" : "") + " left other files behind");
+  if (copyExpected) {
+    CHECK(ReadBytes(scratch->Config / backup) == data,
+          context() + ": the copy is not the original");
+  }
+
+  // Nothing the player wrote is lost: every line that is no key (a comment, a note, a header,
+  // a blank line) is still there, in its order. Lines are compared as the reader decoded them.
+  {
+    const std::string after = DecodeText(first).Text;
+    std::size_t from = 0;
+    std::size_t pos = 0;
+    const std::string& old = original.Text;
+    while (pos <= old.size()) {
+      // Lines end where the reader ends them: at "\r\n", "\n" or a "\r" alone.
+      std::size_t end = old.find_first_of("\r\n", pos);
+      if (end == std::string::npos) end = old.size();
+      const std::string_view line(old.data() + pos, end - pos);
+      pos = end + 1;
+      if (line.find('=') != std::string_view::npos || line.empty()) continue;
+      const std::size_t at = after.find(line, from);
+      CHECK(at != std::string::npos, context() + " lost the line " + Printable(line) + " of " +
+                                         Printable(old) + ", giving " + Printable(after));
+      from = at + line.size();
+    }
+  }
 
   // The slot reads back as saved.
   CHECK(file.SectionExists(section), context() + ": the section is missing afterwards");
@@ -599,12 +612,12 @@ void SaveAndCheck(const IniFile& file, std::string_view data, Draw& draw, const 
     }
   }
 
-  // Saving the same game again leaves the same file. The first save may still tidy what the
-  // player wrote (a comment at the top of the file gets a blank line after it, say), but from
-  // the second on the file must stay as it is rather than change, or grow, with every save.
+  // Saving the same game again leaves the same file: it must never change, or grow, with every
+  // save.
   GameState again = saved;
   CHECK(SaveLoadGame(again, slot, true, name, file, messages, today), context() + " failed twice");
   const std::string second = ReadBytes(file.Path());
+  CHECK(first == second, context() + " wrote " + Printable(first) + " then " + Printable(second));
   CHECK(SaveLoadGame(again, slot, true, name, file, messages, today),
         context() + " failed three times");
   const std::string third = ReadBytes(file.Path());
@@ -647,8 +660,8 @@ void CheckSkinSettings(std::string_view data, Draw& draw) {
            Printable(skin.SkinPrefix) + " and " + Printable(skin.GameTitle);
   };
   CHECK(skin.SkinPrefix == root.value_or(preset.SkinPrefix), context());
-  CHECK(skin.SkinPrefix.size() <= kMaxIniValueLength, context());
-  CHECK(skin.GameTitle.size() <= kMaxGameTitleLength, context());
+  CHECK(CountCharacters(skin.SkinPrefix) <= kMaxIniValueLength, context());
+  CHECK(CountCharacters(skin.GameTitle) <= kMaxGameTitleLength, context());
   const std::string fullTitle = title.value_or(preset.GameTitle);
   CHECK(skin.GameTitle == CutText(fullTitle, kMaxGameTitleLength), context());
   CheckCut(fullTitle, skin.GameTitle, kMaxGameTitleLength);

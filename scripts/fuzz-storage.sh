@@ -53,25 +53,24 @@ mkdir -p "$out"
 binary="$out/storage_fuzzer"
 sources=(
   "$root/fuzz/StorageFuzzer.cpp"
+  "$root/src/storage/FileReplacement.cpp"
   "$root/src/storage/IniFile.cpp"
   "$root/src/storage/IniNumbers.cpp"
+  "$root/src/storage/IniText.cpp"
   "$root/src/storage/ProgramPaths.cpp"
   "$root/src/storage/SavedGames.cpp"
   "$root/src/storage/SkinSettings.cpp"
+  "$root/src/storage/TextEncoding.cpp"
+  "$root/src/storage/Utf8Text.cpp"
   "$root/src/files/DataFolders.cpp"
   "$root/src/files/FileSearch.cpp"
   "$root/src/files/WholeFile.cpp"
 )
 echo "Building $binary with $("$cxx" --version | head -n 1)"
-# Debian's SimpleIni.h keeps its parser's code behind SI_IMPLEMENTATION and ships it compiled in
-# libsimpleini. Here the code is taken from the header instead, so that the parser is built with
-# the sanitizers and its branches guide the fuzzer like those of our own code.
-# shellcheck disable=SC2046  # pkg-config prints several words, or none
 "$cxx" -std=c++20 -g -O1 -fno-omit-frame-pointer \
   -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -fsanitize-coverage-ignorelist="$root/fuzz/coverage-ignore.txt" \
-  -Wall -Wextra -DSI_IMPLEMENTATION \
-  -I"$root/src/storage" -I"$root/src/files" -I"$root/src/engine" $(pkg-config --cflags-only-I simpleini) \
+  -Wall -Wextra \
+  -I"$root/src/storage" -I"$root/src/files" -I"$root/src/engine" \
   "${sources[@]}" -o "$binary.new"
 mv "$binary.new" "$binary"
 

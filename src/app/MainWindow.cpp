@@ -54,6 +54,8 @@ void MainWindow::SetUpGame() {
   identity_.ProgramDir = QString::fromStdString(paths.ProgramDir);
   identity_.ProgramName = QString::fromStdString(paths.ProgramName);
   savedGames_ = std::make_unique<IniFile>(SavedGamesFileName(paths.ProgramName));
+  // A run killed in the middle of a save may have left its temporary file beside the games.
+  savedGames_->RemoveLeftoversOfKilledRuns();
   // Controls stay locked (Spinning) until the start-up tick.
   state_.Spinning = true;
   // The chosen skin and a skin configuration beside the program may rename the game and its

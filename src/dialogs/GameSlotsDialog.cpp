@@ -12,8 +12,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <memory>
 #include <string>
 
+#include "CharacterLimit.h"
 #include "SavedGames.h"
 
 namespace zorvani {
@@ -168,6 +170,7 @@ void GameSlotsDialog::BuildLayout(const QString& gameTitle) {
     buttonFace.setColor(QPalette::Base, buttonFace.color(QPalette::Button));
     slot.Name->setPalette(buttonFace);
     slot.Name->setGeometry(8, 8, 233, 20);
+    LimitToCharacters(*slot.Name, kMaxGameNameLength);
 
     slot.Game = MakeLabel(slot.Panel, QStringLiteral("Game") + k, QRect(8, 28, 129, kLabelHeight),
                           Qt::AlignLeft);
@@ -273,12 +276,20 @@ void GameSlotsDialog::ReadBackGameInProgress() {
   }
 }
 
+std::unique_ptr<QInputDialog> NewNameInputBox(QWidget* parent, const QString& prefill) {
+  auto box = std::make_unique<QInputDialog>(parent);
+  box->setWindowTitle(QStringLiteral("Name for this saved game?"));
+  box->setLabelText(QString());
+  box->setInputMode(QInputDialog::TextInput);
+  box->setTextValue(prefill);
+  if (auto* edit = box->findChild<QLineEdit*>()) LimitToCharacters(*edit, kMaxGameNameLength);
+  return box;
+}
+
 std::optional<QString> GameSlotsDialog::AskNameWithInputBox(const QString& prefill) {
-  bool confirmed = false;
-  const QString name = QInputDialog::getText(this, QStringLiteral("Name for this saved game?"),
-                                             QString(), QLineEdit::Normal, prefill, &confirmed);
-  if (!confirmed) return std::nullopt;
-  return name;
+  const std::unique_ptr<QInputDialog> box = NewNameInputBox(this, prefill);
+  if (box->exec() != QDialog::Accepted) return std::nullopt;
+  return box->textValue();
 }
 
 int GameSlotsDialog::exec() {

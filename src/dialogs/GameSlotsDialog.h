@@ -11,6 +11,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "GameState.h"
@@ -18,6 +19,7 @@
 #include "Messages.h"
 
 class QAbstractButton;
+class QInputDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -100,6 +102,10 @@ int ShowSaveGameDialog(int& slotDialogMode, GameState& game, const IniFile& save
 int ShowOpenGameDialog(int& slotDialogMode, GameState& game, const IniFile& savedGames,
                        Messages& messages, const QString& gameTitle,
                        std::function<void(int)> showHelpTopic, QWidget* parent = nullptr);
+
+// The input box "Name for this saved game?", its edit field pre-filled with `prefill` and holding
+// at most the 30 characters of a game's name.
+std::unique_ptr<QInputDialog> NewNameInputBox(QWidget* parent, const QString& prefill);
 
 // Creates, runs and destroys the dialog in the given mode; the dialog's result.
 int RunSlotDialog(int slotDialogMode, GameState& game, const IniFile& savedGames,

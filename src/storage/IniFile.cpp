@@ -1,12 +1,10 @@
 #include "IniFile.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -14,50 +12,25 @@
 #include <string>
 #include <vector>
 
+#include "FileReplacement.h"
 #include "IniNumbers.h"
+#include "TextEncoding.h"
 #include "WholeFile.h"
-
-#define SI_NO_CONVERSION
-#include <SimpleIni.h>
 
 namespace zorvani {
 
 namespace {
 
-enum class LoadResult { Loaded, Missing, Failed };
-
-std::string ParentDirectory(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string BaseName(std::string_view path) {
-  const auto slash = path.rfind('/');
-  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
-
-// A missing file loads as an empty one.
-// A section header missing its "]" is read with the following line as part of the section's
-// name. No name the game asks for can reach such a section, and written back its name would span
-// two lines again, so the file would grow by a line with every save: it is left out of the file.
-void DropBrokenSections(CSimpleIniA& ini) {
-  CSimpleIniA::TNamesDepend sections;
-  ini.GetAllSections(sections);
-  std::vector<std::string> broken;
-  for (const auto& entry : sections) {
-    const std::string name = entry.pItem;
-    if (name.find_first_of("\r\n") != std::string::npos) broken.push_back(name);
-  }
-  for (const std::string& name : broken) ini.Delete(name.c_str(), nullptr);
-}
-
-LoadResult LoadIni(const std::string& path, CSimpleIniA& ini) {
+// The file's text, or nothing when it exists but cannot be read. A missing file is empty.
+std::optional<DecodedText> LoadText(const std::string& path, std::string* bytes = nullptr) {
   const FileBytes file = ReadWholeFile(path);
-  if (!file.ok()) return file.missing() ? LoadResult::Missing : LoadResult::Failed;
-  const char* data = reinterpret_cast<const char*>(file.bytes.data());
-  return ini.LoadData(data, file.bytes.size()) < 0 ? LoadResult::Failed : LoadResult::Loaded;
+  if (!file.ok()) {
+    if (!file.missing()) return std::nullopt;
+    return DecodedText{};
+  }
+  const std::string_view raw(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+  if (bytes != nullptr) *bytes = std::string(raw);
+  return DecodeText(raw);
 }
 
 // Creates `dir` and any missing parents; true when it exists as a directory afterwards.
@@ -70,75 +43,17 @@ bool MakeDirectories(const std::string& dir) {
   return ::mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-bool WriteAll(int fd, const std::string& data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t wrote = ::write(fd, data.data() + done, data.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return false;
-    done += static_cast<std::size_t>(wrote);
+// A file reached through a link is replaced where it really lives; the link stays.
+std::string RealTarget(const std::string& path) {
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    std::vector<char> resolved(PATH_MAX + 1, '\0');
+    if (::realpath(path.c_str(), resolved.data()) != nullptr) return resolved.data();
   }
-  return true;
-}
-
-// Replaces `target` with `data` in one step: the data goes to a temporary file in the same
-// directory, is flushed to disk and renamed over the target. On failure the target is untouched
-// and the temporary file is gone.
-bool ReplaceFileContents(const std::string& target, const std::string& data) {
-  const std::string dir = ParentDirectory(target);
-  const std::string base = BaseName(target);
-
-  struct stat old {};
-  const bool hadOld = ::stat(target.c_str(), &old) == 0;
-
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = dir + "/." + base + "." + std::to_string(::getpid()) + "." + std::to_string(attempt) +
-           ".tmp";
-    // Created as a new file would be (0666 less the umask); the old file's mode is copied below.
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
-  if (fd < 0) return false;
-
-  if (hadOld) (void)::fchmod(fd, old.st_mode & 07777);
-  bool ok = WriteAll(fd, data);
-  ok = ok && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-
-  // The rename itself is made durable by flushing the directory. The new contents are already in
-  // place, so a file system that cannot flush a directory does not make the write a failure.
-  const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    (void)::fsync(dirFd);
-    ::close(dirFd);
-  }
-  return true;
-}
-
-// A line break inside a value would end the line and start a new key; the file keeps one line.
-std::string OneLine(std::string value) {
-  for (char& c : value) {
-    if (c == '\n' || c == '\r') c = ' ';
-  }
-  return value;
+  return path;
 }
 
 }  // namespace
-
-std::string CutText(std::string_view text, std::size_t maxLength) {
-  if (text.size() <= maxLength) return std::string(text);
-  std::size_t length = maxLength;
-  // Back off over continuation bytes (10xxxxxx) so that a character is dropped whole.
-  while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
-  return std::string(text.substr(0, length));
-}
 
 std::string SettingsDirectory() {
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
@@ -164,17 +79,10 @@ std::string IniFile::FileName() const {
 
 IniSection IniFile::ReadSection(std::string_view section) const {
   IniSection result;
-  CSimpleIniA ini;
-  if (LoadIni(path_, ini) != LoadResult::Loaded) return result;
-  const std::string sectionName(section);
-  CSimpleIniA::TNamesDepend keys;
-  ini.GetAllKeys(sectionName.c_str(), keys);
-  keys.sort(CSimpleIniA::Entry::LoadOrder());
-  for (const auto& key : keys) {
-    const char* value = ini.GetValue(sectionName.c_str(), key.pItem, nullptr);
-    if (value != nullptr)
-      result.entries_.push_back({key.pItem, CutText(value, kMaxIniValueLength)});
-  }
+  const std::optional<DecodedText> file = LoadText(path_);
+  if (!file) return result;
+  result.entries_ = IniTextSection(file->Text, section);
+  for (IniEntry& entry : result.entries_) entry.Value = CutText(entry.Value, kMaxIniValueLength);
   return result;
 }
 
@@ -190,13 +98,12 @@ int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
 
 std::optional<std::string> IniSection::Lookup(std::string_view key) const {
   // Key names match without regard to (ASCII) case, as the file's reader matches them.
-  const auto sameName = [key](const IniEntry& entry) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  const auto sameName = [&](const IniEntry& entry) {
     return std::equal(entry.Key.begin(), entry.Key.end(), key.begin(), key.end(),
-                      [](char a, char b) {
-                        return std::tolower(static_cast<unsigned char>(a)) ==
-                               std::tolower(static_cast<unsigned char>(b));
-                      });
+                      [&](char a, char b) { return lower(a) == lower(b); });
   };
+  // The first of a key written twice counts.
   const auto found = std::find_if(entries_.begin(), entries_.end(), sameName);
   if (found == entries_.end()) return std::nullopt;
   return found->Value;
@@ -212,43 +119,37 @@ int32_t IniSection::ReadInteger(std::string_view key, int32_t fallback) const {
 }
 
 bool IniFile::SectionExists(std::string_view section) const {
-  CSimpleIniA ini;
-  return LoadIni(path_, ini) == LoadResult::Loaded &&
-         ini.SectionExists(std::string(section).c_str());
+  const std::optional<DecodedText> file = LoadText(path_);
+  return file && IniTextHasSection(file->Text, section);
 }
 
 bool IniFile::WriteSection(std::string_view section, std::span<const IniEntry> entries,
                            Messages& messages) const {
   const auto write = [&]() -> bool {
     if (inSettingsDirectory_ && !MakeDirectories(ParentDirectory(path_))) return false;
+    const std::string target = RealTarget(path_);
 
-    // A file reached through a link is replaced where it really lives; the link stays.
-    std::string target = path_;
-    struct stat link {};
-    if (::lstat(path_.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-      std::vector<char> resolved(PATH_MAX + 1, '\0');
-      if (::realpath(path_.c_str(), resolved.data()) != nullptr) target = resolved.data();
-    }
-
-    CSimpleIniA ini;
-    ini.SetSpaces(false);
+    std::string original;
     // An unreadable file is never replaced by one holding only this section.
-    if (LoadIni(target, ini) == LoadResult::Failed) return false;
-    DropBrokenSections(ini);
-    const std::string sectionName(section);
-    for (const IniEntry& entry : entries) {
-      if (ini.SetValue(sectionName.c_str(), entry.Key.c_str(), OneLine(entry.Value).c_str()) < 0) {
-        return false;
-      }
+    const std::optional<DecodedText> file = LoadText(target, &original);
+    if (!file) return false;
+    const std::string text = SetIniTextSection(file->Text, section, entries);
+    const std::string contents = EncodeText(text, file->Encoding, file->ByteOrderMark);
+
+    const bool doubtful = !file->Faithful || original.size() > kLargestTrustedIniFile;
+    if (doubtful && contents != original && !KeepBackupCopy(target, original, BackupDate())) {
+      return false;
     }
-    std::string contents;
-    if (ini.Save(contents) < 0) return false;
     return ReplaceFileContents(target, contents);
   };
 
   if (write()) return true;
   messages.ShowInformation("Unable to write to " + FileName());
   return false;
+}
+
+void IniFile::RemoveLeftoversOfKilledRuns() const {
+  RemoveStaleTemporaryFiles(RealTarget(path_));
 }
 
 }  // namespace zorvani

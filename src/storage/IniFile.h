@@ -3,8 +3,12 @@
 // between two reads is seen; every write replaces the whole file in one step (a temporary file
 // beside it, flushed and renamed over it), so that a crash or a full disk never leaves half a file.
 //
-// Section and key names are matched without regard to case. Sections and keys the game does not
-// know are kept, with their comments and order.
+// A save never makes the file worse: it changes only the keys it sets (IniText.h says how lines
+// are read) and keeps everything else byte for byte, in the encoding the file was found in
+// (TextEncoding.h). A file the reader is not sure it understands (a NUL byte, bytes that are not
+// valid in its encoding, or more than kLargestTrustedIniFile bytes) is
+// first kept whole beside itself as "<name>.bak-<YYYY-MM-DD>", once a day; when that copy cannot
+// be made, the write is refused. A read-only file is never replaced.
 
 #include <cstdint>
 #include <optional>
@@ -13,26 +17,24 @@
 #include <string_view>
 #include <vector>
 
+#include "IniText.h"
 #include "Messages.h"
+#include "Utf8Text.h"
 
 namespace zorvani {
 
-// Longest value a read returns; longer values are cut.
+// Longest value a read returns, in characters; longer values are cut.
 inline constexpr std::size_t kMaxIniValueLength = 2047;
 
-// `text` cut to at most `maxLength` bytes, never inside a UTF-8 sequence.
-std::string CutText(std::string_view text, std::size_t maxLength);
+// The saved games of nine slots take a few kilobytes; a file far beyond that was not made by the
+// game, and is kept in a copy before the game rewrites it.
+inline constexpr std::size_t kLargestTrustedIniFile = 1 << 20;
 
 // The user's settings directory: $XDG_CONFIG_HOME when set and non-empty, else $HOME/.config.
 std::string SettingsDirectory();
 
 // Where a file name lives: a bare name (no '/') in the settings directory, any other name as given.
 std::string ResolveIniPath(std::string_view name);
-
-struct IniEntry {
-  std::string Key;
-  std::string Value;
-};
 
 // One section as the file held it when it was read: reading several keys costs one load.
 class IniSection {
@@ -45,7 +47,7 @@ class IniSection {
   friend class IniFile;
   std::optional<std::string> Lookup(std::string_view key) const;
 
-  std::vector<IniEntry> entries_;  // values already cut to kMaxIniValueLength
+  std::vector<IniEntry> entries_;  // in file order, values already cut to kMaxIniValueLength
 };
 
 class IniFile {
@@ -60,7 +62,7 @@ class IniFile {
 
   // The value of `key` in `section` (cut to kMaxIniValueLength), or `fallback` when the file, the
   // section or the key is missing or the file cannot be read. An empty value present in the file
-  // is returned as empty.
+  // is returned as empty. Of a key written twice, the first counts.
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view fallback) const;
   // As ReadString, taken as an integer (see ParseIniInteger); `fallback` when it is not one.
@@ -74,6 +76,9 @@ class IniFile {
   // player is told "Unable to write to <file name>" and false is returned.
   bool WriteSection(std::string_view section, std::span<const IniEntry> entries,
                     Messages& messages) const;
+
+  // Removes what an earlier run killed in the middle of a write left beside the file.
+  void RemoveLeftoversOfKilledRuns() const;
 
  private:
   std::string path_;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "../files/Unprivileged.h"
 #include "../storage/StorageFixture.h"
 #include "CallLog.h"
 #include "FakeMessages.h"
@@ -380,13 +381,14 @@ TEST_F(GameSlotsDialogTest, RefusedWriteOfAChosenSlotStillClosesWithTheGameInPro
 }
 
 TEST_F(GameSlotsDialogTest, OpenWhoseCurrentGameWriteIsRefusedKeepsTheGameInProgress) {
-  if (!PermissionsAreEnforced()) GTEST_SKIP() << "directory permissions do not stop this user";
   auto dialog = Show(kSlotDialogOpen);
   ::chmod(config_.c_str(), 0500);  // readable, no longer writable
-  Click(*dialog, "okButton3");
+  testing::AsUnprivilegedUser(root_, [&] {
+    Click(*dialog, "okButton3");
+    EXPECT_EQ(log_.Lines(), std::vector<std::string>{kRefusal});
+    ExpectLiveIsGameInProgress("open refused");
+  });
   ::chmod(config_.c_str(), 0700);
-  EXPECT_EQ(log_.Lines(), std::vector<std::string>{kRefusal});
-  ExpectLiveIsGameInProgress("open refused");
   EXPECT_EQ(Numbers(ReadSection(2)), Numbers(kSlot3));
 }
 

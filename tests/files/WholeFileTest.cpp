@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ScratchFolder.h"
+#include "Unprivileged.h"
 
 namespace zorvani {
 namespace {
@@ -55,13 +56,14 @@ TEST_F(WholeFileTest, AFailureNamesTheReasonAndThePath) {
 }
 
 TEST_F(WholeFileTest, AFileWithoutReadPermissionIsNotMissing) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   WriteText(root_ / "locked", "x");
   fs::permissions(root_ / "locked", fs::perms::none);
-  const FileBytes file = ReadWholeFile((root_ / "locked").string());
-  EXPECT_FALSE(file.ok());
-  EXPECT_FALSE(file.missing());
-  EXPECT_EQ(file.error, "Permission denied: " + (root_ / "locked").string());
+  testing::AsUnprivilegedUser(root_, [&] {
+    const FileBytes file = ReadWholeFile((root_ / "locked").string());
+    EXPECT_FALSE(file.ok());
+    EXPECT_FALSE(file.missing());
+    EXPECT_EQ(file.error, "Permission denied: " + (root_ / "locked").string());
+  });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../files/Unprivileged.h"
 #include "CallLog.h"
 #include "FakeMessages.h"
 #include "StorageFixture.h"
@@ -22,6 +23,12 @@ using testing::DirectoryNames;
 using testing::ReadText;
 using testing::ScopedEnv;
 using testing::WriteText;
+
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
 
 class IniFileTest : public testing::StorageFixture {
  protected:
@@ -46,6 +53,10 @@ TEST_F(IniFileTest, ReadsTheFallbackOnlyWhenFileSectionOrKeyIsMissing) {
       {"key present", "[Other]\nKey=other\n[Game]\nKey=value\n", "value"},
       {"empty value", "[Game]\nKey=\n", ""},
       {"blanks around value", "[Game]\nKey =  two words  \n", "two words"},
+      {"key written twice: the first counts", "[Game]\nKey=first\nkey=second\n", "first"},
+      {"section written twice", "[Game]\nOther=1\n[X]\nKey=x\n[game]\nKey=value\n", "value"},
+      {"UTF-16 with its mark", std::string("\xFF\xFE[\0G\0a\0m\0e\0]\0\n\0K\0e\0y\0=\0v\0\n\0", 28),
+       "v"},
   };
   for (const auto& c : cases) {
     const fs::path path = root_ / "read.ini";
@@ -121,7 +132,7 @@ TEST_F(IniFileTest, NewSectionIsAddedAfterTheOthersWithKeysInTheOrderGiven) {
   const fs::path path = root_ / "new.ini";
   WriteText(path, "[First]\nA=1\n");
   ASSERT_TRUE(Write(IniFile(path.string()), "Second", {{"Z", "26"}, {"B", ""}, {"M", "13"}}));
-  EXPECT_EQ(ReadText(path), "[First]\nA=1\n\n\n[Second]\nZ=26\nB=\nM=13\n");
+  EXPECT_EQ(ReadText(path), "[First]\nA=1\n\n[Second]\nZ=26\nB=\nM=13\n");
 }
 
 TEST_F(IniFileTest, ValuesAreReadUpTo2047Characters) {
@@ -134,8 +145,10 @@ TEST_F(IniFileTest, ValuesAreReadUpTo2047Characters) {
       {std::string(2047, 'b'), std::string(2047, 'b')},
       {std::string(2048, 'c'), std::string(2047, 'c')},
       {std::string(5000, '7'), std::string(2047, '7')},
-      // The cut drops a character whole rather than leave half of it.
-      {std::string(2046, 'd') + "\xC3\xA9", std::string(2046, 'd')},
+      // Characters are counted, not bytes, and a character is dropped whole.
+      {std::string(2046, 'd') + "\xC3\xA9", std::string(2046, 'd') + "\xC3\xA9"},
+      {Repeat("\xC3\xA9", 2047) + "x", Repeat("\xC3\xA9", 2047)},
+      {Repeat("\xF0\x9F\x8E\xB0", 2048), Repeat("\xF0\x9F\x8E\xB0", 2047)},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(Write(file, "Long", {{"Value", c.value}}));
@@ -152,20 +165,27 @@ TEST_F(IniFileTest, LineBreaksInAValueCannotStartAnotherKey) {
   EXPECT_EQ(file.ReadString("Game", "Credits", "none"), "none");
 }
 
-TEST_F(IniFileTest, SectionHeaderWithoutItsBracketStopsGrowingTheFile) {
-  // Read, the broken header swallows the next line into the section's name, which no game name
-  // reaches; written back as it was read, it would take two lines again and the file would grow
-  // with every save.
+TEST_F(IniFileTest, SectionHeaderWithoutItsBracketIsKeptAndItsKeysAreNobodys) {
+  // The keys under a broken header belong to no section a name reaches: not to the one above it,
+  // nor to the one it was meant to open. The lines stay, and saving again changes nothing.
   const fs::path path = root_ / "broken.ini";
   const IniFile file(path.string());
-  WriteText(path, "[GameNo1\nCredits=5\n");
-  ASSERT_TRUE(Write(file, "CurrentGame", {{"Credits", "1"}}));
+  const std::string before =
+      "[CurrentGame]\nCredits=7\n[GameNo1\n; a comment after the broken header\nCredits=5\n"
+      "[CurrentGame\n; another\n";
+  WriteText(path, before);
+  EXPECT_EQ(file.ReadInteger("GameNo1", "Credits", -1), -1);
+  EXPECT_FALSE(file.SectionExists("GameNo1"));
+  ASSERT_TRUE(Write(file, "CurrentGame", {{"Credits", "1"}, {"Bells", "2"}}));
   const std::string once = ReadText(path);
-  ASSERT_TRUE(Write(file, "CurrentGame", {{"Credits", "2"}}));
-  ASSERT_TRUE(Write(file, "CurrentGame", {{"Credits", "1"}}));
-  EXPECT_EQ(ReadText(path), once);
-  EXPECT_EQ(file.ReadInteger("CurrentGame", "Credits", -1), 1);
-  EXPECT_EQ(once.find("\nCredits]"), std::string::npos) << once;
+  EXPECT_EQ(once, "[CurrentGame]\nCredits=1\nBells=2\n" + before.substr(before.find("[GameNo1")));
+  for (int save = 0; save < 3; ++save) {
+    ASSERT_TRUE(Write(file, "CurrentGame", {{"Credits", "1"}, {"Bells", "2"}}));
+    EXPECT_EQ(ReadText(path), once);
+  }
+  ASSERT_TRUE(Write(file, "GameNo1", {{"Credits", "9"}}));
+  EXPECT_EQ(ReadText(path), once + "\n[GameNo1]\nCredits=9\n");
+  EXPECT_EQ(file.ReadInteger("GameNo1", "Credits", -1), 9);
 }
 
 TEST_F(IniFileTest, BareNameLivesInTheSettingsDirectoryWhichIsCreated) {
@@ -223,7 +243,7 @@ TEST_F(IniFileTest, ReplacedFileKeepsItsModeAndLinkAndLeavesNothingBehind) {
   ASSERT_TRUE(Write(IniFile("zorvani.ini"), "New", {{"B", "2"}}));
 
   EXPECT_TRUE(fs::is_symlink(config_ / "zorvani.ini"));
-  EXPECT_EQ(ReadText(real), "[Old]\nA=1\n\n\n[New]\nB=2\n");
+  EXPECT_EQ(ReadText(real), "[Old]\nA=1\n\n[New]\nB=2\n");
   struct stat info {};
   ASSERT_EQ(::stat(real.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u);
@@ -236,6 +256,7 @@ TEST_F(IniFileTest, ReplacedFileKeepsItsModeAndLinkAndLeavesNothingBehind) {
 enum class Failure {
   DiskFull,            // the new contents cannot all be written
   ReadOnlyDirectory,   // the temporary file cannot be created
+  ReadOnlyFile,        // the file itself is read-only (0444) in a folder that is writable
   UnreadableOldFile,   // the old contents cannot be read to be kept
   TargetIsADirectory,  // there is no file to replace
   ParentIsAFile,       // a name with a directory that is a file
@@ -248,6 +269,8 @@ const char* FailureName(Failure failure) {
       return "DiskFull";
     case Failure::ReadOnlyDirectory:
       return "ReadOnlyDirectory";
+    case Failure::ReadOnlyFile:
+      return "ReadOnlyFile";
     case Failure::UnreadableOldFile:
       return "UnreadableOldFile";
     case Failure::TargetIsADirectory:
@@ -279,12 +302,14 @@ TEST_P(IniFileFailureTest, LeavesTheOldFileAsItWasAndTellsThePlayerOnce) {
       WriteText(oldFile, oldContents);
       break;
     case Failure::ReadOnlyDirectory:
-      if (!PermissionsAreEnforced()) GTEST_SKIP() << "permissions do not stop this user";
       WriteText(oldFile, oldContents);
       ::chmod(config_.c_str(), 0500);
       break;
+    case Failure::ReadOnlyFile:
+      WriteText(oldFile, oldContents);
+      ::chmod(oldFile.c_str(), 0444);
+      break;
     case Failure::UnreadableOldFile:
-      if (!PermissionsAreEnforced()) GTEST_SKIP() << "permissions do not stop this user";
       WriteText(oldFile, oldContents);
       ::chmod(oldFile.c_str(), 0200);
       break;
@@ -309,24 +334,42 @@ TEST_P(IniFileFailureTest, LeavesTheOldFileAsItWasAndTellsThePlayerOnce) {
   const IniFile file(name);
   const std::set<std::string> namesBefore = DirectoryNames(watchedDir);
 
-  bool written = true;
-  if (failure == Failure::DiskFull) {
-    // A file size limit fails the write part way, as a full disk does, even for root.
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit limited = old;
-    limited.rlim_cur = 64;
-    ::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    written = Write(file, "CurrentGame", {{"GameName", std::string(200, 'n')}});
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, SIG_DFL);
-  } else {
-    written = Write(file, "CurrentGame", {{"Credits", "1"}});
+  const auto writeAndExpectRefusal = [&] {
+    log_.Clear();
+    bool written = true;
+    if (failure == Failure::DiskFull) {
+      // A file size limit fails the write part way, as a full disk does, even for root.
+      rlimit old{};
+      ::getrlimit(RLIMIT_FSIZE, &old);
+      rlimit limited = old;
+      limited.rlim_cur = 64;
+      ::signal(SIGXFSZ, SIG_IGN);
+      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+      written = Write(file, "CurrentGame", {{"GameName", std::string(200, 'n')}});
+      ::setrlimit(RLIMIT_FSIZE, &old);
+      ::signal(SIGXFSZ, SIG_DFL);
+    } else {
+      written = Write(file, "CurrentGame", {{"Credits", "1"}});
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(log_.Lines(), std::vector<std::string>{"Message Unable to write to zorvani.ini"});
+  };
+  switch (failure) {
+    case Failure::ReadOnlyFile:
+      // Refused for root too, which could write it: the player made it read-only.
+      writeAndExpectRefusal();
+      testing::AsUnprivilegedUser(root_, writeAndExpectRefusal);
+      EXPECT_EQ(fs::status(oldFile).permissions(),
+                fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+      break;
+    case Failure::ReadOnlyDirectory:
+    case Failure::UnreadableOldFile:
+      testing::AsUnprivilegedUser(root_, writeAndExpectRefusal);
+      break;
+    default:
+      writeAndExpectRefusal();
   }
 
-  EXPECT_FALSE(written);
-  EXPECT_EQ(log_.Lines(), std::vector<std::string>{"Message Unable to write to zorvani.ini"});
   ::chmod(config_.c_str(), 0700);
   ::chmod(oldFile.c_str(), 0600);
   EXPECT_EQ(ReadText(oldFile), oldContents);
@@ -335,8 +378,9 @@ TEST_P(IniFileFailureTest, LeavesTheOldFileAsItWasAndTellsThePlayerOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Failures, IniFileFailureTest,
                          ::testing::Values(Failure::DiskFull, Failure::ReadOnlyDirectory,
-                                           Failure::UnreadableOldFile, Failure::TargetIsADirectory,
-                                           Failure::ParentIsAFile, Failure::SettingsDirIsAFile),
+                                           Failure::ReadOnlyFile, Failure::UnreadableOldFile,
+                                           Failure::TargetIsADirectory, Failure::ParentIsAFile,
+                                           Failure::SettingsDirIsAFile),
                          [](const ::testing::TestParamInfo<Failure>& failure) {
                            return FailureName(failure.param);
                          });

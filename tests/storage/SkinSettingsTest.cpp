@@ -6,6 +6,7 @@
 #include <string>
 
 #include "StorageFixture.h"
+#include "TextEncoding.h"
 
 namespace zorvani {
 namespace {
@@ -52,13 +53,33 @@ TEST_F(SkinSettingsTest, TestingIniBesideTheProgramOverridesSoundRootAndTitle) {
        "[Settings]\nAboutName=Zorvani Slots Deluxe Anniversary Edition\n",
        true,
        {"Zorvani", "Zorvani Slots Deluxe Anniversa"}},
+      // 35 characters in 65 bytes: cut after 30 characters, not 30 bytes.
+      {"title in Russian cut to 30 characters",
+       "Testing.ini",
+       "[Settings]\nAboutName=\xD0\x9D\xD0\xBE\xD1\x87\xD0\xBD\xD1\x8B\xD0\xB5 "
+       "\xD0\xB8\xD0\xB3\xD1\x80\xD1\x8B \xD0\x97\xD0\xBE\xD1\x80\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xB8 "
+       "\xD0\xB4\xD0\xBB\xD1\x8F \xD0\xB2\xD1\x81\xD0\xB5\xD1\x85 "
+       "\xD0\xB4\xD1\x80\xD1\x83\xD0\xB7\xD0\xB5\xD0\xB9\n",
+       true,
+       {"Zorvani",
+        "\xD0\x9D\xD0\xBE\xD1\x87\xD0\xBD\xD1\x8B\xD0\xB5 \xD0\xB8\xD0\xB3\xD1\x80\xD1\x8B "
+        "\xD0\x97\xD0\xBE\xD1\x80\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xB8 \xD0\xB4\xD0\xBB\xD1\x8F "
+        "\xD0\xB2\xD1\x81\xD0\xB5\xD1\x85 \xD0\xB4"}},
+      // A title in UTF-16 with its mark, as some editors save it.
+      {"file in UTF-16", "Testing.ini", nullptr, true, {"Neon", "Neon"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     const fs::path dir = root_ / "program";
     fs::remove_all(dir);
     fs::create_directory(dir);
-    if (c.fileName != nullptr) WriteText(dir / c.fileName, c.contents);
+    if (c.fileName != nullptr) {
+      WriteText(dir / c.fileName,
+                c.contents != nullptr
+                    ? std::string(c.contents)
+                    : EncodeText("[Settings]\r\nSoundRoot=Neon\r\nAboutName=Neon\r\n",
+                                 TextEncoding::Utf16LittleEndian, true));
+    }
 
     SkinSettings skin = current;
     EXPECT_EQ(ReadSkinSettings(dir.string() + "/", skin), c.found);

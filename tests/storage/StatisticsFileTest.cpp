@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../files/Unprivileged.h"
 #include "CallLog.h"
 #include "FakeMessages.h"
 #include "SavedGames.h"
@@ -95,13 +96,14 @@ TEST_F(StatisticsFileTest, ValuesNoPlayGivesReadAsZero) {
 }
 
 TEST_F(StatisticsFileTest, UnwritableFileIsReportedAndLeftAlone) {
-  if (!PermissionsAreEnforced()) GTEST_SKIP() << "permissions do not stop this process";
   WriteText(FilePath(), "[CurrentGame]\nCredits=5\n");
   std::filesystem::permissions(
       config_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  EXPECT_FALSE(WriteStatistics(file_, SomeCounters(), messages_));
-  EXPECT_EQ(log_.Lines().size(), 1u);
-  EXPECT_EQ(ReadText(FilePath()), "[CurrentGame]\nCredits=5\n");
+  testing::AsUnprivilegedUser(root_, [&] {
+    EXPECT_FALSE(WriteStatistics(file_, SomeCounters(), messages_));
+    EXPECT_EQ(log_.Lines().size(), 1u);
+    EXPECT_EQ(ReadText(FilePath()), "[CurrentGame]\nCredits=5\n");
+  });
 }
 
 }  // namespace

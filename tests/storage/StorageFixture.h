@@ -85,17 +85,6 @@ class StorageFixture : public ::testing::Test {
     std::filesystem::remove_all(root_, error);
   }
 
-  // True when directory permissions stop this process writing (not so for root).
-  bool PermissionsAreEnforced() {
-    const std::filesystem::path probe = root_ / "probe";
-    std::filesystem::create_directory(probe);
-    ::chmod(probe.c_str(), 0500);
-    const bool enforced = !std::ofstream(probe / "x").is_open();
-    ::chmod(probe.c_str(), 0700);
-    std::filesystem::remove_all(probe);
-    return enforced;
-  }
-
   std::filesystem::path root_;    // the test's own directory
   std::filesystem::path config_;  // the settings directory for bare file names
   std::optional<ScopedEnv> configEnv_;

@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# Kills the game with SIGKILL at random moments while it saves on closing, RUNS times (default
+# 100), and checks after each kill that the saved-game file is whole: the old file or the new
+# one, byte for byte, never a mix or a part. Also checks that the temporary files a killed save
+# leaves behind are removed by the next start, and that nothing else is.
+#
+#   kill-during-save.sh GAME [RUNS]
+#
+# The game runs on a virtual X screen of its own (Xvfb picks a free display), with its settings
+# in a scratch folder. Needs Xvfb and xdotool.
+set -euo pipefail
+game="$1"
+runs="${2:-100}"
+
+scratch="$(mktemp -d)"
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [[ -z "$game_pid" ]] || kill -KILL "$game_pid" 2>/dev/null || true
+  [[ -z "$xvfb_pid" ]] || kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
+export XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+export SDL_AUDIODRIVER=dummy
+unset QT_QPA_PLATFORM
+file="$XDG_CONFIG_HOME/zorvani.ini"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s "$scratch/display" ]] && break
+  sleep 0.1
+done
+[[ -s "$scratch/display" ]] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$scratch/display")"
+
+# All eight slots and the game in progress, dated long ago so that the save at closing changes
+# the file; the statistics as the game writes them back when nothing was played.
+{
+  for slot in 1 2 3 4 5 6 7 8; do
+    printf '[GameNo%s]\nGameName=Game number %s\nGameDate=0%s/1%s/98\n' "$slot" "$slot" "$slot" "$slot"
+    printf 'Credits=%s\nBorrowed=%s\nSpins=%s\nTotalBets=%s\nBonus=%s\n' \
+      $((1000 + slot * 111)) $((1000 * slot)) $((slot * 37)) $((slot * 250)) $((slot * 5))
+    printf 'Cherries=%s\nBells=%s\nBonusPool=%s\nBonusPoolWon=0\nCherryWon=%s\nBarRollsWon=0\n\n' \
+      $((6 - slot)) $((3 - slot % 4)) $((50 + slot)) $((slot * 3))
+  done
+  printf '[CurrentGame]\nGameName=CurrentGame\nGameDate=01/01/99\nCredits=4242\nBorrowed=1000\n'
+  printf 'Spins=12\nTotalBets=96\nBonus=0\nCherries=6\nBells=3\nBonusPool=50\nBonusPoolWon=0\n'
+  printf 'CherryWon=0\nBarRollsWon=0\n\n[Statistics]\n'
+  for key in PaidSpins FreeSpins CoinsBet CoinsWon WinningSpins BiggestWin LineWins ScreenPays \
+    CherryRolls CherryRollsWon BarRolls BarRollsWon BellPools BellPoolWon CreditsBorrowed \
+    CreditsPaidBack; do
+    printf '%s=%s\n' "$key" "${#key}"
+  done
+} >"$scratch/old.ini"
+
+# Microseconds, without starting a process: the polling loops below must be quick.
+now_us() { echo $((10#${EPOCHREALTIME/[.,]/})); }
+saving() { compgen -G "$XDG_CONFIG_HOME/.zorvani.ini.$1.*.tmp" >/dev/null; }
+# The temporary files of the game's saves, but for the one planted below.
+temporaries() {
+  find "$XDG_CONFIG_HOME" -maxdepth 1 -name '.zorvani.ini.*.tmp' ! -name ".zorvani.ini.$xvfb_pid.*" \
+    -printf '%f\n' | sort
+}
+
+# Starts the game on the old file and waits until its window shows.
+start_game() {
+  cp "$scratch/old.ini" "$file"
+  "$game" >>"$scratch/game.log" 2>&1 &
+  game_pid=$!
+  timeout 30 xdotool search --sync --onlyvisible --pid "$game_pid" >/dev/null ||
+    fail "the game's window did not show; its output: $(tail -n 20 "$scratch/game.log")"
+}
+
+# One closing without a kill: when the writes start and end, and what the new file is.
+start_game
+closed_at=$(now_us)
+kill -TERM "$game_pid"
+first_write=-1
+last_write=0
+while kill -0 "$game_pid" 2>/dev/null; do
+  if saving "$game_pid"; then
+    ((first_write >= 0)) || first_write=$(($(now_us) - closed_at))
+    last_write=$(($(now_us) - closed_at))
+  fi
+done
+wait "$game_pid" || fail "the game did not close cleanly"
+game_pid=""
+cp "$file" "$scratch/new.ini"
+cmp -s "$scratch/old.ini" "$scratch/new.ini" && fail "closing the game did not change the file"
+[[ -z "$(temporaries)" ]] || fail "a clean close left $(temporaries)"
+((first_write >= 0)) || fail "no temporary file was seen while the game saved"
+# The kills fall anywhere from the close request to a while after the last write.
+window_us=$((last_write * 3 / 2 > 5000 ? last_write * 3 / 2 : 5000))
+echo "The writes run from ${first_write} to ${last_write} us after the close request;" \
+  "kills fall within ${window_us} us"
+
+# Files that are not a killed run's leftovers stay: another program's, and the temporary file of a
+# process that is alive (a second copy of the game saving at this moment).
+touch "$XDG_CONFIG_HOME/notes.txt" "$XDG_CONFIG_HOME/.zorvani.ini.$xvfb_pid.0.tmp"
+old=0
+new=0
+left=0
+previous_left=""
+for run in $(seq "$runs"); do
+  start_game
+  # The files the killed run before left behind are gone now, and only those.
+  for name in $previous_left; do
+    [[ ! -e "$XDG_CONFIG_HOME/$name" ]] || fail "run $run: the start kept $name"
+  done
+  kill -TERM "$game_pid"
+  started=$(now_us)
+  if ((run % 2 == 0)); then
+    # At any moment of the closing.
+    delay_us=$(( (RANDOM * 32768 + RANDOM) % window_us ))
+  else
+    # Inside a write: once its temporary file shows, within the next few hundred microseconds.
+    while ! saving "$game_pid" && (($(now_us) - started < 3 * window_us)); do :; done
+    delay_us=$(($(now_us) - started + RANDOM % 300))
+  fi
+  while (($(now_us) - started < delay_us)); do :; done
+  kill -KILL "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
+  if cmp -s "$file" "$scratch/old.ini"; then
+    old=$((old + 1))
+  elif cmp -s "$file" "$scratch/new.ini"; then
+    new=$((new + 1))
+  else
+    diff "$scratch/new.ini" "$file" >&2 || true
+    fail "run $run (killed ${delay_us} us after the close request): the file is neither old nor new"
+  fi
+  previous_left="$(temporaries)"
+  [[ -z "$previous_left" ]] || left=$((left + 1))
+done
+# The last run's leftovers are removed by one more start.
+start_game
+for name in $previous_left; do
+  [[ ! -e "$XDG_CONFIG_HOME/$name" ]] || fail "the last start kept $name"
+done
+kill -KILL "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
+for name in notes.txt ".zorvani.ini.$xvfb_pid.0.tmp"; do
+  [[ -e "$XDG_CONFIG_HOME/$name" ]] || fail "a start removed $name, which is no leftover"
+done
+
+echo "$runs kills: $old left the old file, $new the new one; $left left a temporary file, all" \
+  "removed by the next start"

@@ -44,10 +44,23 @@ QString FindPicture(const std::vector<std::string>& folders, const QString& name
   return QString::fromStdString(FindFileInFolders(folders, name.toStdString()));
 }
 
+// `source` stretched to width x height; null when that size is beyond the picture limits or
+// there is no memory for it.
 QImage Stretched(const QImage& source, int width, int height) {
-  return source.scaled(std::max(width, 1), std::max(height, 1), Qt::IgnoreAspectRatio,
-                       Qt::SmoothTransformation);
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  if (source.isNull() || !PictureSizeAllowed(width, height)) return {};
+  return source.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
+
+// Tells the player that a replacement picture cannot be used.
+void ReportPicture(const QString& path, const QString& reason, Messages& messages) {
+  const QString text = QStringLiteral("The picture %1 could not be loaded: %2")
+                           .arg(QFileInfo(path).fileName(), reason);
+  messages.ShowInformation(text.toStdString());
+}
+
+constexpr char kTooLargeForScreen[] = "The picture is too large for this screen";
 
 }  // namespace
 
@@ -69,12 +82,12 @@ SkinAssets::SkinAssets()
 bool SkinAssets::Replace(QImage& picture, const QString& path, Messages& messages) {
   const DecodedJpeg decoded = DecodeJpegFile(path);
   if (!decoded.ok()) {
-    const QString text = QStringLiteral("The picture %1 could not be loaded: %2")
-                             .arg(QFileInfo(path).fileName(), decoded.error);
-    messages.ShowInformation(text.toStdString());
+    ReportPicture(path, decoded.error, messages);
     return false;
   }
   picture = decoded.image;
+  if (&picture == &BlurStripPicture) blurStripFile_ = path;
+  if (&picture == &SymbolSheetPicture) symbolSheetFile_ = path;
   return true;
 }
 
@@ -100,6 +113,13 @@ void SkinAssets::PrepareReelArtwork(int screenWidth, const std::vector<std::stri
   Scale = ScreenScale(screenWidth);
   BlurStrip = Stretched(BlurStripPicture, Scale(BlurStripPicture.width()),
                         Scale(BlurStripPicture.height()));
+  if (BlurStrip.isNull()) {
+    // A replacement strip that would be too large once scaled: the built-in one instead.
+    ReportPicture(blurStripFile_, QLatin1String(kTooLargeForScreen), messages);
+    BlurStripPicture = BuiltIn("blur.jpg");
+    BlurStrip = Stretched(BlurStripPicture, Scale(BlurStripPicture.width()),
+                          Scale(BlurStripPicture.height()));
+  }
   BonusBlurStrip = Stretched(BonusBlurStripPicture, BlurStrip.width(), BlurStrip.height());
 
   bool preScaled = screenWidth == kDesignWidth;
@@ -118,6 +138,12 @@ void SkinAssets::PrepareReelArtwork(int screenWidth, const std::vector<std::stri
   } else {
     SymbolSheet = Stretched(SymbolSheetPicture, Scale(SymbolSheetPicture.width()),
                             Scale(SymbolSheetPicture.height()));
+    if (SymbolSheet.isNull()) {
+      ReportPicture(symbolSheetFile_, QLatin1String(kTooLargeForScreen), messages);
+      SymbolSheetPicture = BuiltIn("symbols.jpg");
+      SymbolSheet = Stretched(SymbolSheetPicture, Scale(SymbolSheetPicture.width()),
+                              Scale(SymbolSheetPicture.height()));
+    }
     Geometry.CellSize = Scale(76);
   }
   Geometry.CellPitch = Scale(85);

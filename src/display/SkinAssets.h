@@ -50,6 +50,9 @@ class SkinAssets {
 
  private:
   bool Replace(QImage& picture, const QString& path, Messages& messages);
+
+  // The replacement files the two scaled pictures came from, for a message if scaling fails.
+  QString blurStripFile_, symbolSheetFile_;
 };
 
 }  // namespace zorvani

@@ -42,12 +42,13 @@ symbolizer="$(command -v llvm-symbolizer-14 || true)"
   symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
 
 out="$root/build-fuzz/pictures"
+mkdir -p "$out"
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$out" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Debug \
   -DZORVANI_SANITIZE=ON -DZORVANI_FUZZ=ON -DZORVANI_BUILD_TESTS=OFF \
-  -DZORVANI_BUILD_BENCHMARKS=OFF "${launcher[@]}" >"$out.configure.log" 2>&1 ||
-  { cat "$out.configure.log"; exit 1; }
+  -DZORVANI_BUILD_BENCHMARKS=OFF "${launcher[@]}" >"$out/configure.log" 2>&1 ||
+  { cat "$out/configure.log"; exit 1; }
 jobs="$(nproc)"
 [[ "$jobs" -le 2 ]] || jobs=2
 # The asset generators are built with the sanitizers too and run during the build: their own

@@ -79,47 +79,67 @@ SkinAssets::SkinAssets()
       Logo(BuiltIn("logo.bmp")),
       LogoMask(BuiltIn("logomask.bmp")) {}
 
-bool SkinAssets::Replace(QImage& picture, const QString& path, Messages& messages) {
+bool SkinAssets::Replace(QImage SkinAssets::*picture, const QString& path, Messages& messages) {
   const DecodedJpeg decoded = DecodeJpegFile(path);
   if (!decoded.ok()) {
     ReportPicture(path, decoded.error, messages);
     return false;
   }
-  picture = decoded.image;
-  if (&picture == &BlurStripPicture) blurStripFile_ = path;
-  if (&picture == &SymbolSheetPicture) symbolSheetFile_ = path;
+  this->*picture = decoded.image;
+  replacedFrom_.emplace_back(picture, path);
   return true;
+}
+
+void SkinAssets::KeepWithinLimitsOnScreen(QImage SkinAssets::*picture, const char* builtInName,
+                                          Messages& messages) {
+  const QImage& current = this->*picture;
+  if (PictureSizeAllowed(std::max(Scale(current.width()), 1),
+                         std::max(Scale(current.height()), 1))) {
+    return;
+  }
+  // Only a replacement file can be this large; the last one taken is the one shown.
+  QString file;
+  for (const auto& [replaced, path] : replacedFrom_) {
+    if (replaced == picture) file = path;
+  }
+  ReportPicture(file, QLatin1String(kTooLargeForScreen), messages);
+  this->*picture = BuiltIn(builtInName);
 }
 
 void SkinAssets::LoadSkinPictures(const std::vector<std::string>& folders,
                                   const QString& skinPrefix, Messages& messages) {
-  const std::array<std::pair<QString, QImage*>, 7> replacements = {{
-      {QStringLiteral("tester.jpg"), &BackgroundPicture},
-      {QStringLiteral("motionx.jpg"), &BlurStripPicture},
-      {QStringLiteral("Bet5But.jpg"), &BetMaxButton},
-      {QStringLiteral("SpinBut.jpg"), &SpinButton},
-      {QStringLiteral("Bet1But.jpg"), &BetOneButton},
-      {QStringLiteral("StopBut.jpg"), &StopButton},
-      {skinPrefix + QStringLiteral(".jpg"), &SymbolSheetPicture},
+  const std::array<std::pair<QString, QImage SkinAssets::*>, 7> replacements = {{
+      {QStringLiteral("tester.jpg"), &SkinAssets::BackgroundPicture},
+      {QStringLiteral("motionx.jpg"), &SkinAssets::BlurStripPicture},
+      {QStringLiteral("Bet5But.jpg"), &SkinAssets::BetMaxButton},
+      {QStringLiteral("SpinBut.jpg"), &SkinAssets::SpinButton},
+      {QStringLiteral("Bet1But.jpg"), &SkinAssets::BetOneButton},
+      {QStringLiteral("StopBut.jpg"), &SkinAssets::StopButton},
+      {skinPrefix + QStringLiteral(".jpg"), &SkinAssets::SymbolSheetPicture},
   }};
   for (const auto& [name, picture] : replacements) {
     const QString path = FindPicture(folders, name);
-    if (!path.isEmpty()) Replace(*picture, path, messages);
+    if (!path.isEmpty()) Replace(picture, path, messages);
   }
 }
 
 void SkinAssets::PrepareReelArtwork(int screenWidth, const std::vector<std::string>& folders,
                                     const QString& skinPrefix, Messages& messages) {
   Scale = ScreenScale(screenWidth);
+  // The blur strip and the buttons are drawn scaled for the screen (the background only ever
+  // to the window's size): one that would be too large once scaled gives way to the built-in.
+  const std::array<std::pair<QImage SkinAssets::*, const char*>, 5> scaledPictures = {{
+      {&SkinAssets::BlurStripPicture, "blur.jpg"},
+      {&SkinAssets::BetMaxButton, "bet5but.jpg"},
+      {&SkinAssets::SpinButton, "spinbut.jpg"},
+      {&SkinAssets::BetOneButton, "bet1but.jpg"},
+      {&SkinAssets::StopButton, "stopbut.jpg"},
+  }};
+  for (const auto& [picture, builtInName] : scaledPictures) {
+    KeepWithinLimitsOnScreen(picture, builtInName, messages);
+  }
   BlurStrip = Stretched(BlurStripPicture, Scale(BlurStripPicture.width()),
                         Scale(BlurStripPicture.height()));
-  if (BlurStrip.isNull()) {
-    // A replacement strip that would be too large once scaled: the built-in one instead.
-    ReportPicture(blurStripFile_, QLatin1String(kTooLargeForScreen), messages);
-    BlurStripPicture = BuiltIn("blur.jpg");
-    BlurStrip = Stretched(BlurStripPicture, Scale(BlurStripPicture.width()),
-                          Scale(BlurStripPicture.height()));
-  }
   BonusBlurStrip = Stretched(BonusBlurStripPicture, BlurStrip.width(), BlurStrip.height());
 
   bool preScaled = screenWidth == kDesignWidth;
@@ -127,7 +147,7 @@ void SkinAssets::PrepareReelArtwork(int screenWidth, const std::vector<std::stri
   for (const PreScaledSheet& sheet : kPreScaledSheets) {
     if (sheet.screenWidth != screenWidth) continue;
     const QString path = FindPicture(folders, skinPrefix + QLatin1String(sheet.suffix));
-    if (!path.isEmpty() && Replace(SymbolSheetPicture, path, messages)) {
+    if (!path.isEmpty() && Replace(&SkinAssets::SymbolSheetPicture, path, messages)) {
       preScaled = true;
       cellSize = sheet.cellSize;
     }
@@ -136,14 +156,9 @@ void SkinAssets::PrepareReelArtwork(int screenWidth, const std::vector<std::stri
     SymbolSheet = SymbolSheetPicture;
     Geometry.CellSize = cellSize;
   } else {
+    KeepWithinLimitsOnScreen(&SkinAssets::SymbolSheetPicture, "symbols.jpg", messages);
     SymbolSheet = Stretched(SymbolSheetPicture, Scale(SymbolSheetPicture.width()),
                             Scale(SymbolSheetPicture.height()));
-    if (SymbolSheet.isNull()) {
-      ReportPicture(symbolSheetFile_, QLatin1String(kTooLargeForScreen), messages);
-      SymbolSheetPicture = BuiltIn("symbols.jpg");
-      SymbolSheet = Stretched(SymbolSheetPicture, Scale(SymbolSheetPicture.width()),
-                              Scale(SymbolSheetPicture.height()));
-    }
     Geometry.CellSize = Scale(76);
   }
   Geometry.CellPitch = Scale(85);

@@ -73,10 +73,9 @@ TEST(JpegDecoderTest, SizeLimitsAreInclusive) {
     bool allowed;
   };
   const Case cases[] = {
-      {1, 1, true},           {16384, 4096, true},   {4096, 16384, true},
-      {8192, 8192, true},     {16385, 1, false},     {1, 16385, false},
-      {8192, 8193, false},    {16384, 4097, false},  {60000, 60000, false},
-      {0, 16, false},         {16, 0, false},        {65535, 65535, false},
+      {1, 1, true},          {16384, 4096, true}, {4096, 16384, true}, {8192, 8192, true},
+      {16385, 1, false},     {1, 16385, false},   {8192, 8193, false}, {16384, 4097, false},
+      {60000, 60000, false}, {0, 16, false},      {16, 0, false},      {65535, 65535, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PictureSizeAllowed(c.width, c.height), c.allowed) << c.width << " x " << c.height;
@@ -172,21 +171,28 @@ TEST(JpegDecoderTest, HugeReplacementIsReportedAndTheBuiltInStays) {
 }
 
 TEST(JpegDecoderTest, PictureTooLargeOnceScaledFallsBackToTheBuiltIn) {
-  // Both fit the limits as files, but not once stretched for a 1024-pixel screen.
+  // All fit the limits as files, but not once stretched for a 1024-pixel screen; a tiny picture
+  // that scales to less than a pixel is no reason to refuse.
   QTemporaryDir dir;
   const QString programDir = dir.path() + QLatin1Char('/');
   WriteFile(programDir + QStringLiteral("motionx.jpg"), Encode(Solid(8, 16000, Qt::blue), 50));
+  WriteFile(programDir + QStringLiteral("Bet5But.jpg"), Encode(Solid(13000, 8, Qt::blue), 50));
+  WriteFile(programDir + QStringLiteral("SpinBut.jpg"), Encode(Solid(1, 1, Qt::blue), 50));
   WriteFile(programDir + QStringLiteral("zorvani.jpg"), Encode(Solid(16000, 8, Qt::red), 50));
   CabinetFixture f(1024, programDir);
   const CabinetFixture builtIn(1024);
   const std::vector<std::string> expected = {
       "Message The picture motionx.jpg could not be loaded: The picture is too large for this "
       "screen",
+      "Message The picture Bet5But.jpg could not be loaded: The picture is too large for this "
+      "screen",
       "Message The picture zorvani.jpg could not be loaded: The picture is too large for this "
       "screen",
   };
   EXPECT_EQ(f.log.Lines(), expected);
   EXPECT_EQ(f.assets.BlurStrip, builtIn.assets.BlurStrip);
+  EXPECT_EQ(f.assets.BetMaxButton, builtIn.assets.BetMaxButton);
+  EXPECT_EQ(f.assets.SpinButton.size(), QSize(1, 1));
   EXPECT_EQ(f.assets.SymbolSheet, builtIn.assets.SymbolSheet);
   EXPECT_EQ(f.assets.Geometry.BlurStripHeight, builtIn.assets.Geometry.BlurStripHeight);
 }

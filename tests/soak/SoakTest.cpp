@@ -56,11 +56,16 @@ std::vector<std::string> MessagesIn(const std::vector<std::string>& log) {
 std::string SavedDifference(const GameState& a, const GameState& b) {
   std::ostringstream out;
   const std::pair<const char*, int32_t GameState::*> fields[] = {
-      {"Credits", &GameState::Credits},     {"Borrowed", &GameState::Borrowed},
-      {"Spins", &GameState::Spins},         {"TotalBets", &GameState::TotalBets},
-      {"Bonus", &GameState::Bonus},         {"Cherries", &GameState::Cherries},
-      {"Bells", &GameState::Bells},         {"BonusPool", &GameState::BonusPool},
-      {"BonusPoolWon", &GameState::BonusPoolWon}, {"CherryWon", &GameState::CherryWon},
+      {"Credits", &GameState::Credits},
+      {"Borrowed", &GameState::Borrowed},
+      {"Spins", &GameState::Spins},
+      {"TotalBets", &GameState::TotalBets},
+      {"Bonus", &GameState::Bonus},
+      {"Cherries", &GameState::Cherries},
+      {"Bells", &GameState::Bells},
+      {"BonusPool", &GameState::BonusPool},
+      {"BonusPoolWon", &GameState::BonusPoolWon},
+      {"CherryWon", &GameState::CherryWon},
       {"BarRollsWon", &GameState::BarRollsWon},
   };
   for (const auto& [name, field] : fields) {
@@ -101,7 +106,8 @@ class Soak {
     harness.machine.LoadReelStrips();
   }
 
-  // One paid spin, borrowing first when the bet chosen is not covered. Returns the failures.
+  // One paid spin, borrowing first when the bet chosen is not covered; fails at the first
+  // broken rule.
   void PlayOne(int index) {
     if (state.Credits > kWalksAwayAbove) {
       ASSERT_NO_FATAL_FAILURE(WalkAway());
@@ -122,8 +128,8 @@ class Soak {
     if (state.Credits < needed && presses > 0 && state.Credits < kCoinsPerPress) {
       // Out of credits, BET ONE refuses and says so, and nothing changes.
       harness.machine.BetOne();
-      ASSERT_EQ(harness.log.Lines(), std::vector<std::string>{std::string("Message ") +
-                                                              kOutOfCreditsMessage});
+      ASSERT_EQ(harness.log.Lines(),
+                std::vector<std::string>{std::string("Message ") + kOutOfCreditsMessage});
       ASSERT_EQ(state.Credits, before.Credits);
       ASSERT_EQ(state.Bet, 0);
       harness.log.Clear();
@@ -159,12 +165,14 @@ class Soak {
                                 : betMax    ? kMaxBet
                                             : automaticBet;
     ASSERT_EQ(tally.paidBet, expectedBet) << "spin " << index;
-    const int64_t expected = int64_t{before.Credits} - tally.paidBet + tally.won + borrowed - paidBack;
+    const int64_t expected =
+        int64_t{before.Credits} - tally.paidBet + tally.won + borrowed - paidBack;
     ASSERT_EQ(int64_t{state.Credits}, expected)
         << "spin " << index << ": credits " << before.Credits << " - bet " << tally.paidBet
         << " + won " << tally.won << " + borrowed " << borrowed << " - paid back " << paidBack;
     ASSERT_EQ(int64_t{state.Spins}, int64_t{before.Spins} + tally.runs) << "spin " << index;
-    ASSERT_EQ(int64_t{state.TotalBets}, int64_t{before.TotalBets} + int64_t{tally.runs} * tally.paidBet)
+    ASSERT_EQ(int64_t{state.TotalBets},
+              int64_t{before.TotalBets} + int64_t{tally.runs} * tally.paidBet)
         << "spin " << index;
     for (auto field : {&GameState::Bonus, &GameState::BonusPoolWon, &GameState::CherryWon,
                        &GameState::BarRollsWon}) {
@@ -265,7 +273,8 @@ class Soak {
       dialog.findChild<QPushButton*>(QStringLiteral("chipButton%1").arg(tag + 1))->click();
     }
     harness.log.Clear();  // a refused pay-back's message
-    return payBack ? int64_t{creditsBefore} - state.Credits : int64_t{state.Credits} - creditsBefore;
+    return payBack ? int64_t{creditsBefore} - state.Credits
+                   : int64_t{state.Credits} - creditsBefore;
   }
 
   SkinAssets assets;

@@ -1,18 +1,33 @@
 #include "JpegDecoder.h"
 
 #include <QFile>
+#include <QSysInfo>
 #include <csetjmp>
 #include <cstdio>
 // libjpeg's header needs size_t and FILE declared first.
 #include <jpeglib.h>
+// The message codes (JWRN_JPEG_EOF); after jpeglib.h, which it needs.
+#include <jerror.h>
 
 namespace zorvani {
 namespace {
 
+// What libjpeg may allocate for one picture on top of the image itself (a progressive 64
+// megapixel picture keeps about 400 MB of coefficients); beyond it decoding stops with an error.
+constexpr long kDecoderMemoryLimit = 512L * 1024 * 1024;
+// No JPEG of a picture within the limits comes near this; a bigger file is not read at all.
+constexpr qint64 kMaxFileSize = qint64{256} * 1024 * 1024;
+
+// QImage::Format_RGB32 holds 0xffRRGGBB in each native 32-bit word; libjpeg-turbo writes those
+// bytes straight into the image rows, alpha set to 0xff.
+constexpr J_COLOR_SPACE kRgb32Layout =
+    QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+
 struct ErrorManager {
   jpeg_error_mgr base;
   std::jmp_buf jump;
-  char lastWarning[JMSG_LENGTH_MAX];
+  bool dataLost;
+  char lostDataMessage[JMSG_LENGTH_MAX];
 };
 
 void ExitWithJump(j_common_ptr info) {
@@ -20,10 +35,15 @@ void ExitWithJump(j_common_ptr info) {
   std::longjmp(errors->jump, 1);
 }
 
-// Warnings such as a truncated file are kept for the message instead of going to stderr.
-void KeepMessage(j_common_ptr info) {
+// Warnings go nowhere; the one that means part of the picture is missing is kept for the message.
+void NoteWarning(j_common_ptr info, int level) {
+  if (level >= 0) return;  // trace output
   auto* errors = reinterpret_cast<ErrorManager*>(info->err);
-  (*info->err->format_message)(info, errors->lastWarning);
+  ++errors->base.num_warnings;
+  if (errors->base.msg_code == JWRN_JPEG_EOF && !errors->dataLost) {
+    errors->dataLost = true;
+    (*info->err->format_message)(info, errors->lostDataMessage);
+  }
 }
 
 QString MessageOf(j_decompress_ptr info) {
@@ -32,16 +52,29 @@ QString MessageOf(j_decompress_ptr info) {
   return QString::fromLocal8Bit(text);
 }
 
+enum class ReadOutcome { Done, TooLarge, NoMemory };
+
 // Every libjpeg call that can fail lives in here, so that the frame holding the setjmp point
 // modifies nothing between setjmp and a possible longjmp; the image is reached through a pointer.
-void ReadImage(jpeg_decompress_struct* info, const uint8_t* data, size_t size, QImage* out) {
+// How it ended goes to `outcome`: a refusal returns normally, a libjpeg error jumps.
+void ReadImage(jpeg_decompress_struct* info, const uint8_t* data, size_t size, QImage* out,
+               ReadOutcome* outcome) {
   jpeg_create_decompress(info);
+  info->mem->max_memory_to_use = kDecoderMemoryLimit;
   jpeg_mem_src(info, data, static_cast<unsigned long>(size));
   jpeg_read_header(info, TRUE);
-  info->out_color_space = JCS_RGB;
+  if (!PictureSizeAllowed(info->image_width, info->image_height)) {
+    *outcome = ReadOutcome::TooLarge;
+    return;
+  }
+  info->out_color_space = kRgb32Layout;
   jpeg_start_decompress(info);
   *out = QImage(static_cast<int>(info->output_width), static_cast<int>(info->output_height),
-                QImage::Format_RGB888);
+                QImage::Format_RGB32);
+  if (out->isNull()) {
+    *outcome = ReadOutcome::NoMemory;
+    return;
+  }
   while (info->output_scanline < info->output_height) {
     JSAMPROW row = out->scanLine(static_cast<int>(info->output_scanline));
     jpeg_read_scanlines(info, &row, 1);
@@ -50,6 +83,11 @@ void ReadImage(jpeg_decompress_struct* info, const uint8_t* data, size_t size, Q
 }
 
 }  // namespace
+
+bool PictureSizeAllowed(int64_t width, int64_t height) {
+  return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         width * height <= kMaxPicturePixels;
+}
 
 DecodedJpeg DecodeJpeg(const uint8_t* data, size_t size) {
   DecodedJpeg result;
@@ -61,20 +99,30 @@ DecodedJpeg DecodeJpeg(const uint8_t* data, size_t size) {
   ErrorManager errors{};
   info.err = jpeg_std_error(&errors.base);
   errors.base.error_exit = ExitWithJump;
-  errors.base.output_message = KeepMessage;
+  errors.base.emit_message = NoteWarning;
   QImage image;
+  ReadOutcome outcome = ReadOutcome::Done;
   if (setjmp(errors.jump) == 0) {
-    ReadImage(&info, data, size, &image);
+    ReadImage(&info, data, size, &image, &outcome);
   } else {
     result.error = MessageOf(&info);
   }
-  jpeg_destroy_decompress(&info);
-  // A damaged file can decode to its end with only a warning; a half-grey picture is no better
-  // than none, so a warning counts as a failure too.
-  if (result.error.isEmpty() && errors.base.num_warnings > 0) {
-    result.error = QString::fromLocal8Bit(errors.lastWarning);
+  if (outcome == ReadOutcome::TooLarge) {
+    result.error = QStringLiteral("The picture is %1 x %2 pixels, larger than the game can use")
+                       .arg(info.image_width)
+                       .arg(info.image_height);
+  } else if (outcome == ReadOutcome::NoMemory) {
+    result.error = QStringLiteral("Not enough memory for a picture of %1 x %2 pixels")
+                       .arg(info.output_width)
+                       .arg(info.output_height);
   }
-  if (result.error.isEmpty()) result.image = image.convertToFormat(QImage::Format_RGB32);
+  jpeg_destroy_decompress(&info);
+  // A file that ends early decodes to its end with only a warning; a half-grey picture is no
+  // better than none.
+  if (result.error.isEmpty() && errors.dataLost) {
+    result.error = QString::fromLocal8Bit(errors.lostDataMessage);
+  }
+  if (result.error.isEmpty()) result.image = image;
   return result;
 }
 
@@ -83,6 +131,11 @@ DecodedJpeg DecodeJpegFile(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) {
     DecodedJpeg result;
     result.error = file.errorString();
+    return result;
+  }
+  if (file.size() > kMaxFileSize) {
+    DecodedJpeg result;
+    result.error = QStringLiteral("The file is larger than any picture the game can use");
     return result;
   }
   const QByteArray bytes = file.readAll();

@@ -44,10 +44,23 @@ QString FindPicture(const std::vector<std::string>& folders, const QString& name
   return QString::fromStdString(FindFileInFolders(folders, name.toStdString()));
 }
 
+// `source` stretched to width x height; null when that size is beyond the picture limits or
+// there is no memory for it.
 QImage Stretched(const QImage& source, int width, int height) {
-  return source.scaled(std::max(width, 1), std::max(height, 1), Qt::IgnoreAspectRatio,
-                       Qt::SmoothTransformation);
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  if (source.isNull() || !PictureSizeAllowed(width, height)) return {};
+  return source.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
+
+// Tells the player that a replacement picture cannot be used.
+void ReportPicture(const QString& path, const QString& reason, Messages& messages) {
+  const QString text = QStringLiteral("The picture %1 could not be loaded: %2")
+                           .arg(QFileInfo(path).fileName(), reason);
+  messages.ShowInformation(text.toStdString());
+}
+
+constexpr char kTooLargeForScreen[] = "The picture is too large for this screen";
 
 }  // namespace
 
@@ -66,38 +79,65 @@ SkinAssets::SkinAssets()
       Logo(BuiltIn("logo.bmp")),
       LogoMask(BuiltIn("logomask.bmp")) {}
 
-bool SkinAssets::Replace(QImage& picture, const QString& path, Messages& messages) {
+bool SkinAssets::Replace(QImage SkinAssets::*picture, const QString& path, Messages& messages) {
   const DecodedJpeg decoded = DecodeJpegFile(path);
   if (!decoded.ok()) {
-    const QString text = QStringLiteral("The picture %1 could not be loaded: %2")
-                             .arg(QFileInfo(path).fileName(), decoded.error);
-    messages.ShowInformation(text.toStdString());
+    ReportPicture(path, decoded.error, messages);
     return false;
   }
-  picture = decoded.image;
+  this->*picture = decoded.image;
+  replacedFrom_.emplace_back(picture, path);
   return true;
+}
+
+void SkinAssets::KeepWithinLimitsOnScreen(QImage SkinAssets::*picture, const char* builtInName,
+                                          Messages& messages) {
+  const QImage& current = this->*picture;
+  if (PictureSizeAllowed(std::max(Scale(current.width()), 1),
+                         std::max(Scale(current.height()), 1))) {
+    return;
+  }
+  // Only a replacement file can be this large; the last one taken is the one shown.
+  QString file;
+  for (const auto& [replaced, path] : replacedFrom_) {
+    if (replaced == picture) file = path;
+  }
+  ReportPicture(file, QLatin1String(kTooLargeForScreen), messages);
+  this->*picture = BuiltIn(builtInName);
 }
 
 void SkinAssets::LoadSkinPictures(const std::vector<std::string>& folders,
                                   const QString& skinPrefix, Messages& messages) {
-  const std::array<std::pair<QString, QImage*>, 7> replacements = {{
-      {QStringLiteral("tester.jpg"), &BackgroundPicture},
-      {QStringLiteral("motionx.jpg"), &BlurStripPicture},
-      {QStringLiteral("Bet5But.jpg"), &BetMaxButton},
-      {QStringLiteral("SpinBut.jpg"), &SpinButton},
-      {QStringLiteral("Bet1But.jpg"), &BetOneButton},
-      {QStringLiteral("StopBut.jpg"), &StopButton},
-      {skinPrefix + QStringLiteral(".jpg"), &SymbolSheetPicture},
+  const std::array<std::pair<QString, QImage SkinAssets::*>, 7> replacements = {{
+      {QStringLiteral("tester.jpg"), &SkinAssets::BackgroundPicture},
+      {QStringLiteral("motionx.jpg"), &SkinAssets::BlurStripPicture},
+      {QStringLiteral("Bet5But.jpg"), &SkinAssets::BetMaxButton},
+      {QStringLiteral("SpinBut.jpg"), &SkinAssets::SpinButton},
+      {QStringLiteral("Bet1But.jpg"), &SkinAssets::BetOneButton},
+      {QStringLiteral("StopBut.jpg"), &SkinAssets::StopButton},
+      {skinPrefix + QStringLiteral(".jpg"), &SkinAssets::SymbolSheetPicture},
   }};
   for (const auto& [name, picture] : replacements) {
     const QString path = FindPicture(folders, name);
-    if (!path.isEmpty()) Replace(*picture, path, messages);
+    if (!path.isEmpty()) Replace(picture, path, messages);
   }
 }
 
 void SkinAssets::PrepareReelArtwork(int screenWidth, const std::vector<std::string>& folders,
                                     const QString& skinPrefix, Messages& messages) {
   Scale = ScreenScale(screenWidth);
+  // The blur strip and the buttons are drawn scaled for the screen (the background only ever
+  // to the window's size): one that would be too large once scaled gives way to the built-in.
+  const std::array<std::pair<QImage SkinAssets::*, const char*>, 5> scaledPictures = {{
+      {&SkinAssets::BlurStripPicture, "blur.jpg"},
+      {&SkinAssets::BetMaxButton, "bet5but.jpg"},
+      {&SkinAssets::SpinButton, "spinbut.jpg"},
+      {&SkinAssets::BetOneButton, "bet1but.jpg"},
+      {&SkinAssets::StopButton, "stopbut.jpg"},
+  }};
+  for (const auto& [picture, builtInName] : scaledPictures) {
+    KeepWithinLimitsOnScreen(picture, builtInName, messages);
+  }
   BlurStrip = Stretched(BlurStripPicture, Scale(BlurStripPicture.width()),
                         Scale(BlurStripPicture.height()));
   BonusBlurStrip = Stretched(BonusBlurStripPicture, BlurStrip.width(), BlurStrip.height());
@@ -107,7 +147,7 @@ void SkinAssets::PrepareReelArtwork(int screenWidth, const std::vector<std::stri
   for (const PreScaledSheet& sheet : kPreScaledSheets) {
     if (sheet.screenWidth != screenWidth) continue;
     const QString path = FindPicture(folders, skinPrefix + QLatin1String(sheet.suffix));
-    if (!path.isEmpty() && Replace(SymbolSheetPicture, path, messages)) {
+    if (!path.isEmpty() && Replace(&SkinAssets::SymbolSheetPicture, path, messages)) {
       preScaled = true;
       cellSize = sheet.cellSize;
     }
@@ -116,6 +156,7 @@ void SkinAssets::PrepareReelArtwork(int screenWidth, const std::vector<std::stri
     SymbolSheet = SymbolSheetPicture;
     Geometry.CellSize = cellSize;
   } else {
+    KeepWithinLimitsOnScreen(&SkinAssets::SymbolSheetPicture, "symbols.jpg", messages);
     SymbolSheet = Stretched(SymbolSheetPicture, Scale(SymbolSheetPicture.width()),
                             Scale(SymbolSheetPicture.height()));
     Geometry.CellSize = Scale(76);

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Messages.h"
@@ -49,7 +50,14 @@ class SkinAssets {
   ScreenScale Scale;
 
  private:
-  bool Replace(QImage& picture, const QString& path, Messages& messages);
+  bool Replace(QImage SkinAssets::*picture, const QString& path, Messages& messages);
+  // A picture drawn scaled for the screen that would be beyond the picture limits once scaled is
+  // reported with its file and replaced by the built-in `builtInName`.
+  void KeepWithinLimitsOnScreen(QImage SkinAssets::*picture, const char* builtInName,
+                                Messages& messages);
+
+  // The pictures taken from replacement files, and the files, in the order they were taken.
+  std::vector<std::pair<QImage SkinAssets::*, QString>> replacedFrom_;
 };
 
 }  // namespace zorvani

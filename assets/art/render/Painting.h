@@ -40,4 +40,12 @@ QColor Mix(const QColor& a, const QColor& b, double t);
 // A painter with antialiasing and smooth pixmap transforms on.
 void Smooth(QPainter& painter);
 
+// The pixel size of a design-size picture on a cabinet `cabinetWidth` pixels wide: ScreenScale of
+// its width and of its height.
+QSize ScaledSize(QSize design, int cabinetWidth);
+
+// Maps the painter's design coordinates onto a picture of `pixels` (nothing at the design size,
+// so the 800-wide pictures are drawn exactly as they always were).
+void MapDesignTo(QPainter& painter, QSize design, QSize pixels);
+
 }  // namespace art

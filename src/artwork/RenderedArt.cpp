@@ -51,8 +51,9 @@ std::vector<const QImage*> RenderedArt::Pictures() const {
 std::vector<QSize> ExpectedSizes(const ArtSpec& spec) {
   const ScreenScale scale(spec.cabinetWidth);
   const QSize strip = Scaled(scale, 76, 912);
+  const QSize icon = Scaled(scale, 16, 16);
   std::vector<QSize> sizes = {Scaled(scale, 800, 600), strip, strip, Scaled(scale, 304, 304),
-                              Scaled(scale, 16, 48)};
+                              QSize(icon.width(), 3 * icon.height())};
   for (int lit = 0; lit < 2; ++lit)
     sizes.insert(sizes.end(), spec.buttonSizes.begin(), spec.buttonSizes.end());
   const int glyph = DigitGlyphWidth(spec);

@@ -25,7 +25,8 @@ inline constexpr int kDesignWidth = zorvani::kDesignWidth;
 // 304 x 304 by design: cell k at (k mod 4, k div 4) times ScreenScale(76).
 QImage SymbolSheet(int cabinetWidth = kDesignWidth);
 QImage BlurStrip(bool freeSpins, int cabinetWidth = kDesignWidth);  // 76 x 912, tiles vertically
-QImage BonusIcons(int cabinetWidth = kDesignWidth);                 // 16 x 48: bar, cherries, bell
+// 16 x 48: bar, cherries, bell; each icon ScreenScale(16) square.
+QImage BonusIcons(int cabinetWidth = kDesignWidth);
 
 QImage Background(int cabinetWidth = kDesignWidth);  // 800 x 600
 

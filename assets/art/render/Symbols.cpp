@@ -167,8 +167,10 @@ QImage BlurStrip(bool freeSpins, int cabinetWidth) {
 
 QImage BonusIcons(int cabinetWidth) {
   constexpr int kIcon = 16;
+  // Each icon a whole number of pixels tall, so the game can cut one out without stretching.
   const QSize design(kIcon, 3 * kIcon);
-  const QSize size = ScaledSize(design, cabinetWidth);
+  const QSize icon = ScaledSize(QSize(kIcon, kIcon), cabinetWidth);
+  const QSize size(icon.width(), 3 * icon.height());
   QImage icons(size, QImage::Format_RGB32);
   icons.fill(Qt::black);
   QPainter painter(&icons);

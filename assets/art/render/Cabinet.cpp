@@ -4,6 +4,7 @@
 
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -362,7 +363,10 @@ QImage Background(int cabinetWidth) {
     for (size_t i = 0; i < jewels.size(); ++i)
       DrawJewel(painter, glow, {692.0 + 31 * static_cast<double>(i), 48}, 10, jewels[i]);
   }
-  AddShadow(cabinet, shadows, 3.0 * blurScale);
+  // On a large cabinet the soft layers are blurred at about the design size (every blur here is
+  // at least two design pixels wide, so enlarging it again shows no steps).
+  const int reduce = std::max(1, static_cast<int>(blurScale));
+  AddShadow(cabinet, shadows, 3.0 * blurScale, {}, reduce);
   // Light spills softly around every lamp, with a wider, fainter halo beyond.
   QImage halo = light;
   {
@@ -370,8 +374,8 @@ QImage Background(int cabinetWidth) {
     dim.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     dim.fillRect(halo.rect(), QColor(0, 0, 0, 110));
   }
-  AddGlow(cabinet, light, 2.2 * blurScale);
-  AddGlow(cabinet, halo, 8.0 * blurScale);
+  AddGlow(cabinet, light, 2.2 * blurScale, {}, reduce);
+  AddGlow(cabinet, halo, 8.0 * blurScale, {}, reduce);
   {
     QPainter painter(&cabinet);
     painter.drawImage(0, 0, fittings);

@@ -57,20 +57,30 @@ QImage NewLayer(int width, int height) {
 
 namespace {
 void Composite(QImage& target, const QImage& layer, double sigma, QPoint origin,
-               QPainter::CompositionMode mode) {
-  const QImage blurred = sigma > 0 ? Blurred(layer, sigma) : layer;
+               QPainter::CompositionMode mode, int reduce) {
+  QImage blurred;
+  if (sigma <= 0) {
+    blurred = layer;
+  } else if (reduce <= 1) {
+    blurred = Blurred(layer, sigma);
+  } else {
+    const QSize small = (layer.size() / reduce).expandedTo(QSize(1, 1));
+    blurred = Blurred(layer.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                      sigma / reduce)
+                  .scaled(layer.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
   QPainter painter(&target);
   painter.setCompositionMode(mode);
   painter.drawImage(origin, blurred);
 }
 }  // namespace
 
-void AddGlow(QImage& target, const QImage& layer, double sigma, QPoint origin) {
-  Composite(target, layer, sigma, origin, QPainter::CompositionMode_Plus);
+void AddGlow(QImage& target, const QImage& layer, double sigma, QPoint origin, int reduce) {
+  Composite(target, layer, sigma, origin, QPainter::CompositionMode_Plus, reduce);
 }
 
-void AddShadow(QImage& target, const QImage& layer, double sigma, QPoint origin) {
-  Composite(target, layer, sigma, origin, QPainter::CompositionMode_SourceOver);
+void AddShadow(QImage& target, const QImage& layer, double sigma, QPoint origin, int reduce) {
+  Composite(target, layer, sigma, origin, QPainter::CompositionMode_SourceOver, reduce);
 }
 
 QColor Scaled(const QColor& colour, double factor) {

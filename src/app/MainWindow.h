@@ -38,7 +38,7 @@ struct ProgramIdentity {
   QString HelpFile;
   int ScreenWidth = 800;
   int ScreenHeight = 600;
-  int CabinetWidth = 800;  // the width the cabinet is scaled for
+  int CabinetWidth = 800;  // the width the cabinet is drawn at, in device pixels
 };
 
 class MainWindow : public QMainWindow {
@@ -61,9 +61,15 @@ class MainWindow : public QMainWindow {
   QMenu* SkinMenu() const { return skinMenu_; }
   const PlayStatistics& Statistics() const { return statistics_; }
   StatisticsWindow* StatisticsView() const { return statisticsWindow_; }
+  CabinetView* View() const { return view_; }
+  // Full screen (F11, Options > Full Screen) or back (F11, Esc): no menu bar then, the cabinet
+  // as large as the screen allows.
+  void SetFullScreen(bool on);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void SetUpGame();
@@ -78,6 +84,13 @@ class MainWindow : public QMainWindow {
   void CloseIfPending();
   HelpRequest ShowHelpTopic();
   void openGamesPage();
+  // Size and place (MainWindowSize.cpp).
+  void PlanWindow();
+  void PlaceWindow();
+  void PrepareCabinet(int cabinetWidth);
+  void FitCabinetToView();
+  void CheckFrameFits();
+  void RememberPlacement();
   // Skins (SkinMenu.cpp).
   void BuildSkinMenu(QMenu* options);
   void ListSkins();
@@ -110,6 +123,14 @@ class MainWindow : public QMainWindow {
   QAction* soundAction_ = nullptr;
   QAction* musicAction_ = nullptr;
   QAction* manualAction_ = nullptr;  // the manual, captioned with the game's title
+  QAction* fullScreenAction_ = nullptr;
+  QAction* leaveFullScreenAction_ = nullptr;
+  QRect plannedGeometry_;   // the client geometry the window opens with
+  QRect beforeFullScreen_;  // and the one it goes back to from full screen
+  bool startFullScreen_ = false, startMaximized_ = false;
+  QTimer frameCheckTimer_;  // until the window manager has told the frame's size
+  int frameChecksLeft_ = 0;
+  bool watchingScreen_ = false;
   HelpViewer* help_ = nullptr;
   SkinEntry skin_;
   QMenu* skinMenu_ = nullptr;

@@ -5,11 +5,33 @@
 #include <algorithm>
 #include <array>
 
+#include "BuiltInArt.h"
 #include "FileSearch.h"
 #include "JpegDecoder.h"
 
 namespace zorvani {
 namespace {
+
+struct BuiltInFile {
+  QImage SkinAssets::*picture;
+  const char* name;  // under :/art/
+};
+
+constexpr std::array<BuiltInFile, 13> kBuiltInFiles = {{
+    {&SkinAssets::BackgroundPicture, "background.jpg"},
+    {&SkinAssets::BlurStripPicture, "blur.jpg"},
+    {&SkinAssets::BonusBlurStripPicture, "bonusblur.jpg"},
+    {&SkinAssets::SymbolSheetPicture, "symbols.jpg"},
+    {&SkinAssets::BetMaxButton, "bet5but.jpg"},
+    {&SkinAssets::SpinButton, "spinbut.jpg"},
+    {&SkinAssets::StopButton, "stopbut.jpg"},
+    {&SkinAssets::BetOneButton, "bet1but.jpg"},
+    {&SkinAssets::DigitsSmall, "digits_red.bmp"},
+    {&SkinAssets::GreenSmall, "digits_green.bmp"},
+    {&SkinAssets::BonusImg, "bonusimg.bmp"},
+    {&SkinAssets::Logo, "logo.bmp"},
+    {&SkinAssets::LogoMask, "logomask.bmp"},
+}};
 
 QImage BuiltIn(const char* name) {
   QFile file(QStringLiteral(":/art/") + QLatin1String(name));
@@ -24,47 +46,39 @@ QImage BuiltIn(const char* name) {
   return QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
 }
 
-struct PreScaledSheet {
-  int screenWidth;
-  const char* suffix;  // after the skin prefix
-  int cellSize;
-};
-
-constexpr std::array<PreScaledSheet, 5> kPreScaledSheets = {{
-    {1600, "152.jpg", 152},
-    {1280, "122.jpg", 122},
-    {1152, "110.jpg", 110},
-    {1024, "98.jpg", 98},
-    {640, "61.jpg", 61},
-}};
-
 // A replacement file in the first of `folders` holding one, its name matched without regard to
 // case; empty when there is none.
 QString FindPicture(const std::vector<std::string>& folders, const QString& name) {
   return QString::fromStdString(FindFileInFolders(folders, name.toStdString()));
 }
 
-QImage Stretched(const QImage& source, int width, int height) {
-  return source.scaled(std::max(width, 1), std::max(height, 1), Qt::IgnoreAspectRatio,
-                       Qt::SmoothTransformation);
-}
-
 }  // namespace
 
-SkinAssets::SkinAssets()
-    : BackgroundPicture(BuiltIn("background.jpg")),
-      BlurStripPicture(BuiltIn("blur.jpg")),
-      BonusBlurStripPicture(BuiltIn("bonusblur.jpg")),
-      SymbolSheetPicture(BuiltIn("symbols.jpg")),
-      BetMaxButton(BuiltIn("bet5but.jpg")),
-      SpinButton(BuiltIn("spinbut.jpg")),
-      StopButton(BuiltIn("stopbut.jpg")),
-      BetOneButton(BuiltIn("bet1but.jpg")),
-      DigitsSmall(BuiltIn("digits_red.bmp")),
-      GreenSmall(BuiltIn("digits_green.bmp")),
-      BonusImg(BuiltIn("bonusimg.bmp")),
-      Logo(BuiltIn("logo.bmp")),
-      LogoMask(BuiltIn("logomask.bmp")) {}
+SkinAssets::SkinAssets() {
+  for (const BuiltInFile& file : kBuiltInFiles) this->*file.picture = BuiltIn(file.name);
+}
+
+int SkinAssets::IndexOf(const QImage& picture) const {
+  for (size_t i = 0; i < kBuiltInFiles.size(); ++i) {
+    if (&(this->*kBuiltInFiles[i].picture) == &picture) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool SkinAssets::IsBuiltIn(const QImage& picture) const {
+  const int index = IndexOf(picture);
+  return index >= 0 && !replaced_[static_cast<size_t>(index)];
+}
+
+QImage SkinAssets::ScaledPicture(const QImage& picture, const QRect& from, QSize size) const {
+  const int index = IndexOf(picture);
+  if (index >= 0 && !replaced_[static_cast<size_t>(index)]) {
+    return BuiltInPictureAt(QLatin1String(kBuiltInFiles[static_cast<size_t>(index)].name), picture,
+                            from, size);
+  }
+  return picture.copy(from).scaled(size.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
+                                   Qt::SmoothTransformation);
+}
 
 bool SkinAssets::Replace(QImage& picture, const QString& path, Messages& messages) {
   const DecodedJpeg decoded = DecodeJpegFile(path);
@@ -75,6 +89,7 @@ bool SkinAssets::Replace(QImage& picture, const QString& path, Messages& message
     return false;
   }
   picture = decoded.image;
+  if (const int index = IndexOf(picture); index >= 0) replaced_[static_cast<size_t>(index)] = true;
   return true;
 }
 
@@ -95,35 +110,47 @@ void SkinAssets::LoadSkinPictures(const std::vector<std::string>& folders,
   }
 }
 
-void SkinAssets::PrepareReelArtwork(int screenWidth, const std::vector<std::string>& folders,
+void SkinAssets::PrepareReelArtwork(int cabinetWidth, const std::vector<std::string>& folders,
                                     const QString& skinPrefix, Messages& messages) {
-  Scale = ScreenScale(screenWidth);
-  BlurStrip = Stretched(BlurStripPicture, Scale(BlurStripPicture.width()),
-                        Scale(BlurStripPicture.height()));
-  BonusBlurStrip = Stretched(BonusBlurStripPicture, BlurStrip.width(), BlurStrip.height());
+  Scale = ScreenScale(cabinetWidth);
+  const QRect blurRect = BlurStripPicture.rect();
+  BlurStrip = ScaledPicture(BlurStripPicture, blurRect,
+                            QSize(Scale(blurRect.width()), Scale(blurRect.height())));
+  BonusBlurStrip =
+      ScaledPicture(BonusBlurStripPicture, BonusBlurStripPicture.rect(), BlurStrip.size());
 
-  bool preScaled = screenWidth == kDesignWidth;
-  int cellSize = 76;
+  // A sheet made for this width is taken as it stands; it replaces the loaded sheet only here, so
+  // that the cabinet at another width is scaled from the skin's own sheet again.
+  const QImage* preScaled = cabinetWidth == kDesignWidth ? &SymbolSheetPicture : nullptr;
+  int cellSize = kCellSize;
   for (const PreScaledSheet& sheet : kPreScaledSheets) {
-    if (sheet.screenWidth != screenWidth) continue;
+    if (sheet.cabinetWidth != cabinetWidth) continue;
     const QString path = FindPicture(folders, skinPrefix + QLatin1String(sheet.suffix));
-    if (!path.isEmpty() && Replace(SymbolSheetPicture, path, messages)) {
-      preScaled = true;
+    if (path.isEmpty()) continue;
+    auto known = preScaledSheets_.find(path);
+    if (known == preScaledSheets_.end()) {
+      QImage decoded;
+      Replace(decoded, path, messages);
+      known = preScaledSheets_.emplace(path, decoded).first;
+    }
+    if (!known->second.isNull()) {
+      preScaled = &known->second;
       cellSize = sheet.cellSize;
     }
   }
-  if (preScaled) {
-    SymbolSheet = SymbolSheetPicture;
+  if (preScaled != nullptr) {
+    SymbolSheet = *preScaled;
     Geometry.CellSize = cellSize;
   } else {
-    SymbolSheet = Stretched(SymbolSheetPicture, Scale(SymbolSheetPicture.width()),
-                            Scale(SymbolSheetPicture.height()));
-    Geometry.CellSize = Scale(76);
+    SymbolSheet =
+        ScaledPicture(SymbolSheetPicture, SymbolSheetPicture.rect(),
+                      QSize(Scale(SymbolSheetPicture.width()), Scale(SymbolSheetPicture.height())));
+    Geometry.CellSize = Scale(kCellSize);
   }
-  Geometry.CellPitch = Scale(85);
-  Geometry.ReelOriginX = Scale(271);
-  Geometry.ReelOriginY = Scale(234);
-  Geometry.CellGap = Scale(6);
+  Geometry.CellPitch = Scale(kCellPitch);
+  Geometry.ReelOriginX = Scale(kReelOriginX);
+  Geometry.ReelOriginY = Scale(kReelOriginY);
+  Geometry.CellGap = Scale(kCellGap);
   Geometry.BlurStripHeight = std::max(BlurStrip.height(), 1);
 }
 

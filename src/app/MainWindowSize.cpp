@@ -1,0 +1,146 @@
+// The main window's size and place: where it opens, the cabinet drawn again at every change of
+// size or pixel density (idle or mid-spin), full screen, and the place remembered for the next run.
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+
+#include "MainWindow.h"
+#include "SkinArtwork.h"
+#include "WindowPlacement.h"
+
+namespace zorvani {
+namespace {
+
+// A window manager's frame is known only once the window shows; until then a title bar and thin
+// borders are assumed, and the window is fitted again if the real frame does not fit.
+QMargins GuessedFrame() {
+  return QGuiApplication::platformName() == QLatin1String("xcb") ? QMargins(4, 28, 4, 4)
+                                                                 : QMargins();
+}
+
+QMargins FrameOf(const QWidget& window) {
+  const QRect frame = window.frameGeometry(), client = window.geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+}  // namespace
+
+void MainWindow::PlanWindow() {
+  const WindowMemory memory = RecallWindow();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (memory.known) {
+    if (QScreen* remembered = QGuiApplication::screenAt(memory.normalGeometry.center()))
+      screen = remembered;
+  }
+  const QRect available = screen->availableGeometry();
+  const int menuBarHeight = menuBar()->sizeHint().height();
+  // A remembered place is taken while it still lies on the screen (which may have changed).
+  plannedGeometry_ = memory.known && available.contains(memory.normalGeometry)
+                         ? memory.normalGeometry
+                         : OpeningGeometry(available, GuessedFrame(), menuBarHeight);
+  beforeFullScreen_ = plannedGeometry_;
+  startFullScreen_ = memory.fullScreen;
+  startMaximized_ = memory.maximized && !memory.fullScreen;
+  QSize view = plannedGeometry_.size() - QSize(0, menuBarHeight);
+  if (startFullScreen_) view = screen->geometry().size();
+  if (startMaximized_) view = available.size() - QSize(0, menuBarHeight);
+  identity_.CabinetWidth =
+      CabinetView::FittingCabinetWidth((QSizeF(view) * screen->devicePixelRatio()).toSize());
+}
+
+void MainWindow::PlaceWindow() {
+  setGeometry(plannedGeometry_);
+  if (startFullScreen_) {
+    SetFullScreen(true);
+  } else if (startMaximized_) {
+    setWindowState(windowState() | Qt::WindowMaximized);
+  }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (event->spontaneous()) return;
+  // The density follows the screen the window is on.
+  if (QWindow* handle = windowHandle(); handle != nullptr && !watchingScreen_) {
+    watchingScreen_ = true;
+    connect(handle, &QWindow::screenChanged, this, [this] { FitCabinetToView(); });
+  }
+  frameChecksLeft_ = 20;
+  frameCheckTimer_.start();
+  FitCabinetToView();
+}
+
+void MainWindow::CheckFrameFits() {
+  if (--frameChecksLeft_ <= 0) frameCheckTimer_.stop();
+  if (isFullScreen() || isMaximized()) return;
+  const QMargins frame = FrameOf(*this);
+  if (frame.isNull()) return;  // not framed yet, or no window manager at all
+  frameCheckTimer_.stop();
+  const QRect available = screen()->availableGeometry();
+  if (!FrameFits(geometry(), frame, available))
+    setGeometry(OpeningGeometry(available, frame, menuBar()->height()));
+}
+
+void MainWindow::PrepareCabinet(int cabinetWidth) {
+  identity_.CabinetWidth = cabinetWidth;
+  assets_->PrepareReelArtwork(cabinetWidth,
+                              SkinFolders(identity_.ProgramDir, QString::fromStdString(skin_.Dir)),
+                              identity_.SkinPrefix, messages_);
+  // The reels' roll and the click areas follow at once; the outcome of a running spin was drawn
+  // before its reels started and does not depend on the size.
+  if (machine_) machine_->SetReelGeometry(assets_->Scale, assets_->Geometry.BlurStripHeight);
+  if (painter_) painter_->PreparePictures();
+}
+
+void MainWindow::FitCabinetToView() {
+  if (!painter_ || !isVisible()) return;
+  const int width = view_->FittingCabinetWidth();
+  if (width != identity_.CabinetWidth) {
+    PrepareCabinet(width);
+    painter_->Redraw();
+    view_->SetSurface(&painter_->Surface());
+  }
+  view_->update();
+}
+
+void MainWindow::SetFullScreen(bool on) {
+  const bool wasFullScreen = windowState().testFlag(Qt::WindowFullScreen);
+  if (on && !wasFullScreen && isVisible() && !isMaximized()) beforeFullScreen_ = geometry();
+  // The menu bar would take the cabinet's room; F11 and Esc lead back.
+  menuBar()->setVisible(!on);
+  setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
+  // Back in the place it had (not every platform restores it, and a window that opened full
+  // screen has only its remembered place).
+  if (!on && wasFullScreen && !isMaximized()) setGeometry(beforeFullScreen_);
+  fullScreenAction_->setChecked(on);
+  leaveFullScreenAction_->setEnabled(on);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // The window manager may change the state too.
+  if (event->type() == QEvent::WindowStateChange && fullScreenAction_ != nullptr) {
+    const bool on = isFullScreen();
+    menuBar()->setVisible(!on);
+    fullScreenAction_->setChecked(on);
+    leaveFullScreenAction_->setEnabled(on);
+  }
+}
+
+void MainWindow::RememberPlacement() {
+  WindowMemory memory;
+  memory.known = true;
+  memory.fullScreen = isFullScreen();
+  memory.maximized = isMaximized();
+  memory.normalGeometry = memory.fullScreen  ? beforeFullScreen_
+                          : memory.maximized ? normalGeometry()
+                                             : geometry();
+  if (!memory.normalGeometry.isValid()) memory.normalGeometry = plannedGeometry_;
+  RememberWindow(memory);
+}
+
+}  // namespace zorvani

@@ -54,8 +54,12 @@ QPoint CabinetView::ToCabinet(QPointF point) const {
 }
 
 void CabinetView::paintEvent(QPaintEvent* event) {
+  PaintCabinet(event->rect());
+  if (onPainted) onPainted();
+}
+
+void CabinetView::PaintCabinet(const QRect& area) {
   QPainter painter(this);
-  const QRect area = event->rect();
   if (surface_ == nullptr) {
     painter.fillRect(area, Qt::black);
     return;

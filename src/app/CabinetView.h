@@ -30,6 +30,7 @@ class CabinetView : public QWidget {
   std::function<void(QMouseEvent*)> onMousePress;
   std::function<void(QKeyEvent*)> onKeyPress;
   std::function<void()> onResized;  // the view's size or pixel density changed
+  std::function<void()> onPainted;  // after each paint
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -39,6 +40,7 @@ class CabinetView : public QWidget {
 
  private:
   QPoint DeviceOrigin() const;
+  void PaintCabinet(const QRect& area);
 
   const QImage* surface_ = nullptr;
 };

@@ -26,6 +26,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), messages_(this) {
   view_->onKeyPress = [this](QKeyEvent* event) { onKeyPressed(event); };
   view_->onMousePress = [this](QMouseEvent* event) { onMousePressed(event); };
   view_->onResized = [this] { FitCabinetToView(); };
+  SetUpSharpArt();
   BuildMenus();
   frameCheckTimer_.setInterval(100);
   connect(&frameCheckTimer_, &QTimer::timeout, this, [this] { CheckFrameFits(); });

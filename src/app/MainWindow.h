@@ -6,10 +6,12 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QTimer>
+#include <functional>
 #include <future>
 #include <memory>
 
 #include "AppInfo.h"
+#include "ArtWorker.h"
 #include "CabinetPainter.h"
 #include "CabinetView.h"
 #include "DefaultPrinter.h"
@@ -65,6 +67,11 @@ class MainWindow : public QMainWindow {
   // Full screen (F11, Options > Full Screen) or back (F11, Esc): no menu bar then, the cabinet
   // as large as the screen allows.
   void SetFullScreen(bool on);
+  // Called once the cabinet has been painted with its built-in pictures rendered at its size
+  // (after each arrival of such pictures); for start-up measurements and tests.
+  void SetSharpArtListener(std::function<void()> listener) {
+    sharpArtListener_ = std::move(listener);
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -98,6 +105,11 @@ class MainWindow : public QMainWindow {
   void openPlayerSkinFolder();
   void ChooseStartupSkin();
   void ApplySkinIdentity();
+  // The built-in pictures rendered at the cabinet's size (MainSharpArt.cpp).
+  void SetUpSharpArt();
+  void RequestSharpArt();
+  void OnSharpArt(std::shared_ptr<const RenderedArt> art);
+  void OnViewPainted();
   // Statistics (MainStatistics.cpp).
   void SetUpStatistics();
   void ShowStatisticsWindow();
@@ -138,6 +150,11 @@ class MainWindow : public QMainWindow {
   // opening of the sponsor window.
   DefaultPrinterLookup printerLookup_;
   bool closePending_ = false;
+  // Rendering waits for the first frame, which shows the 800-wide pictures stretched.
+  std::unique_ptr<ArtWorker> artWorker_;
+  bool firstFramePainted_ = false;
+  bool sharpArtPending_ = false;  // arrived, not yet painted
+  std::function<void()> sharpArtListener_;
   std::future<void> exactReturnReady_;  // the exact return, worked out beside the start-up
   PlayStatistics statistics_;
   StatisticsWindow* statisticsWindow_ = nullptr;

@@ -94,6 +94,7 @@ void MainWindow::PrepareCabinet(int cabinetWidth) {
   // before its reels started and does not depend on the size.
   if (machine_) machine_->SetReelGeometry(assets_->Scale, assets_->Geometry.BlurStripHeight);
   if (painter_) painter_->PreparePictures();
+  RequestSharpArt();
 }
 
 void MainWindow::FitCabinetToView() {

@@ -95,6 +95,8 @@ bool MainWindow::ApplySkin(const std::string& name) {
   SkinAssets fresh;
   LoadSkinArtwork(fresh, identity_.ProgramDir, QString::fromStdString(skin_.Dir),
                   identity_.SkinPrefix, messages_);
+  // The rendered built-in pictures stay: they stand in only for pictures the skin left built in.
+  fresh.SetRenderedArt(assets_->RenderedArtwork());
   *assets_ = std::move(fresh);
   PrepareCabinet(identity_.CabinetWidth);
   painter_->PaintCabinet();

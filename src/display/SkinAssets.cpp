@@ -74,7 +74,7 @@ QImage SkinAssets::ScaledPicture(const QImage& picture, const QRect& from, QSize
   const int index = IndexOf(picture);
   if (index >= 0 && !replaced_[static_cast<size_t>(index)]) {
     return BuiltInPictureAt(QLatin1String(kBuiltInFiles[static_cast<size_t>(index)].name), picture,
-                            from, size);
+                            from, size, rendered_.get());
   }
   return picture.copy(from).scaled(size.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
                                    Qt::SmoothTransformation);

@@ -9,11 +9,13 @@
 #include <QString>
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "CabinetLayout.h"
 #include "Messages.h"
+#include "RenderedArt.h"
 #include "ScreenScale.h"
 
 namespace zorvani {
@@ -50,6 +52,12 @@ class SkinAssets {
   // Whether `picture` (one of the loaded pictures below) is still the built-in one.
   bool IsBuiltIn(const QImage& picture) const;
 
+  // Built-in pictures rendered at a cabinet's size (see BuiltInPictureAt): from the next
+  // PrepareReelArtwork and ScaledPicture on, a built-in picture wanted at exactly a size they were
+  // rendered at is taken from them. Replacement pictures never are.
+  void SetRenderedArt(std::shared_ptr<const RenderedArt> art) { rendered_ = std::move(art); }
+  const std::shared_ptr<const RenderedArt>& RenderedArtwork() const { return rendered_; }
+
   // After loading: the pictures at their natural size.
   QImage BackgroundPicture, BlurStripPicture, BonusBlurStripPicture, SymbolSheetPicture;
   QImage BetMaxButton, SpinButton, StopButton, BetOneButton;
@@ -67,6 +75,7 @@ class SkinAssets {
 
   std::array<bool, kPictureCount> replaced_{};
   std::map<QString, QImage> preScaledSheets_;  // by path; a null image could not be decoded
+  std::shared_ptr<const RenderedArt> rendered_;
 };
 
 }  // namespace zorvani

@@ -23,6 +23,7 @@
 #include "SkinAssets.h"
 #include "SkinCatalog.h"
 #include "SlotMachine.h"
+#include "WindowPlacement.h"
 
 namespace zorvani {
 
@@ -94,6 +95,8 @@ class MainWindow : public QMainWindow {
   // Size and place (MainWindowSize.cpp).
   void PlanWindow();
   void PlaceWindow();
+  void PlaceAt(const Placement& placement);
+  Placement CurrentPlacement() const { return {pos(), size()}; }
   void PrepareCabinet(int cabinetWidth);
   void FitCabinetToView();
   void CheckFrameFits();
@@ -137,9 +140,9 @@ class MainWindow : public QMainWindow {
   QAction* manualAction_ = nullptr;  // the manual, captioned with the game's title
   QAction* fullScreenAction_ = nullptr;
   QAction* leaveFullScreenAction_ = nullptr;
-  QRect plannedGeometry_;   // the client geometry the window opens with
-  QRect beforeFullScreen_;  // and the one it goes back to from full screen
-  bool startFullScreen_ = false, startMaximized_ = false;
+  Placement planned_;           // where the window opens
+  Placement beforeFullScreen_;  // and where it goes back to from full screen
+  bool startFullScreen_ = false, startMaximized_ = false, rememberedPlace_ = false;
   QTimer frameCheckTimer_;  // until the window manager has told the frame's size
   int frameChecksLeft_ = 0;
   bool watchingScreen_ = false;

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include "MainWindow.h"
@@ -17,7 +18,7 @@ namespace {
 // A window manager's frame is known only once the window shows; until then a title bar and thin
 // borders are assumed, and the window is fitted again if the real frame does not fit.
 QMargins GuessedFrame() {
-  return QGuiApplication::platformName() == QLatin1String("xcb") ? QMargins(4, 28, 4, 4)
+  return QGuiApplication::platformName() == QLatin1String("xcb") ? QMargins(4, 32, 4, 8)
                                                                  : QMargins();
 }
 
@@ -32,28 +33,38 @@ QMargins FrameOf(const QWidget& window) {
 void MainWindow::PlanWindow() {
   const WindowMemory memory = RecallWindow();
   QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect remembered(memory.normal.framePosition, memory.normal.clientSize);
   if (memory.known) {
-    if (QScreen* remembered = QGuiApplication::screenAt(memory.normalGeometry.center()))
-      screen = remembered;
+    if (QScreen* onIt = QGuiApplication::screenAt(remembered.center())) screen = onIt;
   }
   const QRect available = screen->availableGeometry();
   const int menuBarHeight = menuBar()->sizeHint().height();
   // A remembered place is taken while it still lies on the screen (which may have changed).
-  plannedGeometry_ = memory.known && available.contains(memory.normalGeometry)
-                         ? memory.normalGeometry
-                         : OpeningGeometry(available, GuessedFrame(), menuBarHeight);
-  beforeFullScreen_ = plannedGeometry_;
+  rememberedPlace_ = memory.known && available.contains(remembered);
+  if (rememberedPlace_) {
+    planned_ = memory.normal;
+  } else {
+    const QMargins frame = GuessedFrame();
+    const QRect client = OpeningGeometry(available, frame, menuBarHeight);
+    planned_ = {client.topLeft() - QPoint(frame.left(), frame.top()), client.size()};
+  }
+  beforeFullScreen_ = planned_;
   startFullScreen_ = memory.fullScreen;
   startMaximized_ = memory.maximized && !memory.fullScreen;
-  QSize view = plannedGeometry_.size() - QSize(0, menuBarHeight);
+  QSize view = planned_.clientSize - QSize(0, menuBarHeight);
   if (startFullScreen_) view = screen->geometry().size();
   if (startMaximized_) view = available.size() - QSize(0, menuBarHeight);
   identity_.CabinetWidth =
       CabinetView::FittingCabinetWidth((QSizeF(view) * screen->devicePixelRatio()).toSize());
 }
 
+void MainWindow::PlaceAt(const Placement& placement) {
+  resize(placement.clientSize);
+  move(placement.framePosition);
+}
+
 void MainWindow::PlaceWindow() {
-  setGeometry(plannedGeometry_);
+  PlaceAt(planned_);
   if (startFullScreen_) {
     SetFullScreen(true);
   } else if (startMaximized_) {
@@ -81,8 +92,11 @@ void MainWindow::CheckFrameFits() {
   if (frame.isNull()) return;  // not framed yet, or no window manager at all
   frameCheckTimer_.stop();
   const QRect available = screen()->availableGeometry();
-  if (!FrameFits(geometry(), frame, available))
-    setGeometry(OpeningGeometry(available, frame, menuBar()->height()));
+  // A window placed on a guess of the frame takes its best size and centre once the real frame
+  // is known; a remembered place stays unless it does not fit.
+  const QRect client = OpeningGeometry(available, frame, menuBar()->height());
+  if (FrameFits(geometry(), frame, available) && (rememberedPlace_ || client == geometry())) return;
+  PlaceAt({client.topLeft() - QPoint(frame.left(), frame.top()), client.size()});
 }
 
 void MainWindow::PrepareCabinet(int cabinetWidth) {
@@ -110,13 +124,19 @@ void MainWindow::FitCabinetToView() {
 
 void MainWindow::SetFullScreen(bool on) {
   const bool wasFullScreen = windowState().testFlag(Qt::WindowFullScreen);
-  if (on && !wasFullScreen && isVisible() && !isMaximized()) beforeFullScreen_ = geometry();
+  if (on && !wasFullScreen && isVisible() && !isMaximized()) beforeFullScreen_ = CurrentPlacement();
   // The menu bar would take the cabinet's room; F11 and Esc lead back.
   menuBar()->setVisible(!on);
   setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
-  // Back in the place it had (not every platform restores it, and a window that opened full
-  // screen has only its remembered place).
-  if (!on && wasFullScreen && !isMaximized()) setGeometry(beforeFullScreen_);
+  // Back in the place it had: not every platform restores it (a window that opened full screen
+  // has only its remembered place). Once the state has changed, so that the frame is counted.
+  if (!on && wasFullScreen) {
+    QTimer::singleShot(0, this, [this] {
+      if (isFullScreen() || isMaximized()) return;
+      if (size() != beforeFullScreen_.clientSize || pos() != beforeFullScreen_.framePosition)
+        PlaceAt(beforeFullScreen_);
+    });
+  }
   fullScreenAction_->setChecked(on);
   leaveFullScreenAction_->setEnabled(on);
 }
@@ -137,10 +157,16 @@ void MainWindow::RememberPlacement() {
   memory.known = true;
   memory.fullScreen = isFullScreen();
   memory.maximized = isMaximized();
-  memory.normalGeometry = memory.fullScreen  ? beforeFullScreen_
-                          : memory.maximized ? normalGeometry()
-                                             : geometry();
-  if (!memory.normalGeometry.isValid()) memory.normalGeometry = plannedGeometry_;
+  if (memory.fullScreen) {
+    memory.normal = beforeFullScreen_;
+  } else if (memory.maximized) {
+    const QRect normal = normalGeometry();
+    memory.normal = normal.isValid() ? Placement{normal.topLeft() - (geometry().topLeft() - pos()),
+                                                 normal.size()}
+                                     : planned_;
+  } else {
+    memory.normal = CurrentPlacement();
+  }
   RememberWindow(memory);
 }
 

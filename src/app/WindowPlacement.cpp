@@ -13,7 +13,8 @@ QSettings WindowSettings() {
   return QSettings(config + QStringLiteral("/zorvani/window.ini"), QSettings::IniFormat);
 }
 
-const QString kGeometryKey = QStringLiteral("Window/Geometry");
+const QString kPositionKey = QStringLiteral("Window/Position");
+const QString kSizeKey = QStringLiteral("Window/Size");
 const QString kMaximizedKey = QStringLiteral("Window/Maximized");
 const QString kFullScreenKey = QStringLiteral("Window/FullScreen");
 
@@ -37,10 +38,11 @@ bool FrameFits(const QRect& client, const QMargins& frame, const QRect& availabl
 WindowMemory RecallWindow() {
   QSettings settings = WindowSettings();
   WindowMemory memory;
-  const QRect geometry = settings.value(kGeometryKey).toRect();
-  if (!geometry.isValid()) return memory;
+  const QSize size = settings.value(kSizeKey).toSize();
+  const QVariant position = settings.value(kPositionKey);
+  if (!size.isValid() || size.isEmpty() || !position.canConvert<QPoint>()) return memory;
   memory.known = true;
-  memory.normalGeometry = geometry;
+  memory.normal = {position.toPoint(), size};
   memory.maximized = settings.value(kMaximizedKey, false).toBool();
   memory.fullScreen = settings.value(kFullScreenKey, false).toBool();
   return memory;
@@ -48,7 +50,8 @@ WindowMemory RecallWindow() {
 
 void RememberWindow(const WindowMemory& memory) {
   QSettings settings = WindowSettings();
-  settings.setValue(kGeometryKey, memory.normalGeometry);
+  settings.setValue(kPositionKey, memory.normal.framePosition);
+  settings.setValue(kSizeKey, memory.normal.clientSize);
   settings.setValue(kMaximizedKey, memory.maximized);
   settings.setValue(kFullScreenKey, memory.fullScreen);
 }

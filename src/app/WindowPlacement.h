@@ -5,7 +5,9 @@
 // $XDG_CONFIG_HOME/zorvani/window.ini, apart from the saved games.
 
 #include <QMargins>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 
 namespace zorvani {
 
@@ -16,9 +18,16 @@ QRect OpeningGeometry(const QRect& available, const QMargins& frame, int menuBar
 // Whether a window of client geometry `client` with a frame of `frame` lies wholly in `available`.
 bool FrameFits(const QRect& client, const QMargins& frame, const QRect& available);
 
+// A window's place as window managers keep it: the top-left corner of its frame (a client
+// position would be shifted by the frame on every run) and the size of its client area.
+struct Placement {
+  QPoint framePosition;
+  QSize clientSize;
+};
+
 struct WindowMemory {
-  bool known = false;    // nothing remembered yet
-  QRect normalGeometry;  // the client geometry when neither maximized nor full screen
+  bool known = false;  // nothing remembered yet
+  Placement normal;    // when neither maximized nor full screen
   bool maximized = false;
   bool fullScreen = false;
 };

@@ -64,18 +64,21 @@ inline constexpr int kMaxBellIcons = 3;
 inline constexpr int kPanelLeft = 238, kPanelTop = 27, kPanelRight = 627, kPanelBottom = 45;
 // Each label stands in front of its meter and must leave the meter room for a number of
 // `roomDigits` digits and the black glyph cleared before it (the digits keep their pixel size
-// while the cabinet grows, so the room is tightest on the smallest cabinet).
+// while the cabinet grows, so the room is tightest on the smallest cabinet). On a cabinet too
+// small for the label even in the smallest type, the label moves left, but never past
+// `leftLimit`, where the thing before it ends.
 struct PanelLabel {
   const char* text;
   int x, y;
   int meterRight;
   int roomDigits;
+  int leftLimit;
 };
 inline constexpr std::array<PanelLabel, 4> kPanelLabels = {{
-    {" Coins: ", 240, 29, kBetMeterRight, 1},
-    {" Winnings: ", 329, 29, kWinningsMeterRight, 3},
-    {" Credits: ", 489, 29, kCreditsMeterRight, 4},
-    {" Bell Pool: ", 430, 55, kBellPoolMeterRight, 3},
+    {" Coins: ", 240, 29, kBetMeterRight, 1, kPanelLeft},
+    {" Winnings: ", 329, 29, kWinningsMeterRight, 3, kBetMeterRight},
+    {" Credits: ", 489, 29, kCreditsMeterRight, 4, kWinningsMeterRight},
+    {" Bell Pool: ", 430, 55, kBellPoolMeterRight, 3, kCherryRowLeft + kMaxCherryIcons * 16},
 }};
 inline constexpr int kSlotCentreX = 622, kInsertCentreY = 207, kCoinsCentreY = 228;
 

@@ -28,6 +28,19 @@ int LabelRoomRight(const PanelLabel& label, ScreenScale scale) {
   return scale(label.meterRight) - kGlyphWidth * (label.roomDigits + 1);
 }
 
+namespace {
+// The label's words and colon: its trailing blank may be cut by the meter's black.
+QString LabelInk(const PanelLabel& label) {
+  return QString::fromLatin1(label.text).trimmed().prepend(QLatin1Char(' '));
+}
+}  // namespace
+
+int LabelLeft(const PanelLabel& label, const QFont& font, ScreenScale scale) {
+  const int ink = QFontMetrics(font).horizontalAdvance(LabelInk(label));
+  const int left = std::min(scale(label.x), LabelRoomRight(label, scale) - ink);
+  return std::max(left, scale(label.leftLimit));
+}
+
 PanelFonts PanelFontsFor(int cabinetWidth) {
   const ScreenScale scale(cabinetWidth);
   const bool bold = cabinetWidth >= kBoldFromWidth;
@@ -35,8 +48,7 @@ PanelFonts PanelFontsFor(int cabinetWidth) {
   PanelFonts fonts;
   for (size_t i = 0; i < kPanelLabels.size(); ++i) {
     const PanelLabel& label = kPanelLabels[i];
-    // The trailing blank may be cut by the meter's black; the words and the colon may not.
-    const QString ink = QString::fromLatin1(label.text).trimmed().prepend(QLatin1Char(' '));
+    const QString ink = LabelInk(label);
     const int room = LabelRoomRight(label, scale) - scale(label.x);
     int px = panelPx;
     while (px > kSmallestPx && QFontMetrics(PanelFont(px, bold)).horizontalAdvance(ink) > room)

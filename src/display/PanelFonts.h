@@ -23,6 +23,10 @@ struct PanelFonts {
 // The right edge, in pixels, of the room label `label` has before its meter's black starts.
 int LabelRoomRight(const PanelLabel& label, ScreenScale scale);
 
+// Where label `label`, set in `font`, starts: at its place, or further left (down to its left
+// limit) when even the smallest type does not end inside its room.
+int LabelLeft(const PanelLabel& label, const QFont& font, ScreenScale scale);
+
 // Each label's font is the largest up to the cabinet's own text size whose text ends inside its
 // room; the slot texts grow with the cabinet. Bold from 1151 pixels wide.
 PanelFonts PanelFontsFor(int cabinetWidth);

@@ -40,7 +40,7 @@ void CabinetPainter::DrawStatusPanel() {
     const QFontMetrics metrics(fonts_.labels[i], &surface_);
     // The label's box stops where its meter's room starts, so that drawing the panel again at a
     // spin start never covers a digit of a meter that is not redrawn then (the Bell Pool).
-    const int left = scale_(label.x), top = scale_(label.y);
+    const int left = LabelLeft(label, fonts_.labels[i], scale_), top = scale_(label.y);
     const int width =
         std::min(metrics.horizontalAdvance(text), LabelRoomRight(label, scale_) - left);
     painter.setFont(fonts_.labels[i]);

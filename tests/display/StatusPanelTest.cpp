@@ -41,17 +41,18 @@ void FillMeters(CabinetFixture& f) {
 }
 
 TEST(StatusPanelTest, LabelsKeepTheirWordsBesideFullMeters) {
-  for (const int width : {800, 1024, 1366}) {
+  // From the cabinet of a small screen's window (the menu bar takes some of its height) upward.
+  for (const int width : {720, 800, 1024, 1366}) {
     CabinetFixture f(width);
     const ScreenScale scale(width);
     f.painter->DrawStatusPanel();  // on the black surface: the labels alone
     const QImage labelsAlone = f.Surface().copy();
     FillMeters(f);
     for (const PanelLabel& label : kPanelLabels) {
-      const int left = scale(label.x), top = scale(label.y);
+      const int left = scale(label.leftLimit), top = scale(label.y);
       const int bottom = top + scale(20);
       const int inkRight = InkRight(labelsAlone, left, scale(label.meterRight), top, bottom);
-      ASSERT_GT(inkRight, left + 10) << label.text << " is not drawn at " << width;
+      ASSERT_GT(inkRight, scale(label.x)) << label.text << " is not drawn at " << width;
       const QRect words(QPoint(left, top), QPoint(inkRight, bottom - 1));
       EXPECT_EQ(f.Surface().copy(words), labelsAlone.copy(words))
           << "a meter cuts" << label.text << "at " << width << " wide";

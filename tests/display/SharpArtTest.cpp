@@ -97,6 +97,37 @@ TEST(SharpArtTest, ReplacementPicturesAreNeverSwappedForRenderedOnes) {
   EXPECT_EQ(f.Surface().copy(spin), art->litButtons[1]);
 }
 
+TEST(SharpArtTest, ArrivingInTheMiddleOfASpinChangesOnlyThePictures) {
+  const auto art = RenderedFor(1024);
+  for (uint32_t seed : {3u, 11u}) {
+    CabinetFixture still(1024, {}, seed);
+    still.state.Credits = 500;
+    still.machine->PlaySpin();
+
+    CabinetFixture swapped(1024, {}, seed);
+    swapped.state.Credits = 500;
+    // As the window does when the worker's pictures arrive: prepared and drawn again, same size.
+    swapped.pump.At(swapped.pump.Now() + 700, [&] {
+      swapped.assets.SetRenderedArt(art);
+      swapped.Resize(1024);
+    });
+    swapped.machine->PlaySpin();
+    EXPECT_EQ(swapped.state.ReelStop, still.state.ReelStop) << "seed " << seed;
+    EXPECT_EQ(swapped.state.Credits, still.state.Credits) << "seed " << seed;
+    EXPECT_EQ(swapped.log.Lines(), still.log.Lines()) << "seed " << seed;
+    // The stopped reels show the rendered symbols.
+    EXPECT_EQ(swapped.assets.SymbolSheet, art->symbolSheet);
+    const int size = swapped.assets.Geometry.CellSize;
+    for (int cell = 0; cell < kReelCount; ++cell) {
+      const int k = static_cast<int>(swapped.machine->ShownSymbol(cell));
+      const QRect rect = swapped.painter->CellRect(cell);
+      EXPECT_EQ(swapped.Surface().copy(rect),
+                art->symbolSheet.copy((k % 4) * size, (k / 4) * size, rect.width(), size))
+          << "seed " << seed << " cell " << cell;
+    }
+  }
+}
+
 TEST(SharpArtTest, PicturesRenderedForAnotherSizeAreNotUsed) {
   CabinetFixture f(1600);
   f.assets.SetRenderedArt(RenderedFor(1600));

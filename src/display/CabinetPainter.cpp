@@ -48,6 +48,15 @@ void CabinetPainter::PreparePictures() {
     buttons_[i] = {target, assets_.ScaledPicture(picture, QRect(0, 0, w, h / 2), target.size()),
                    assets_.ScaledPicture(picture, QRect(0, h / 2, w, h - h / 2), target.size())};
   }
+  // The feature counters' icons, square, their design size scaled once here (the places they are
+  // drawn at may be a pixel larger, which the cleared row leaves black).
+  const QImage& icons = assets_.BonusImg;
+  const int icon = icons.height() / 3;
+  for (int row = 0; row < 3; ++row) {
+    bonusIcons_[static_cast<size_t>(row)] =
+        assets_.ScaledPicture(icons, QRect(0, row * icon, icons.width(), icon),
+                              QSize(scale_(icons.width()), scale_(icon)));
+  }
 }
 
 void CabinetPainter::Redraw() {

@@ -88,7 +88,8 @@ class CabinetPainter : public Cabinet {
   QImage surface_;
   QImage background_;  // stretched to the cabinet once
   std::array<ScaledButton, 4> buttons_;
-  std::array<bool, 4> lit_{};  // as last drawn, in the order of kButtonPlaces
+  std::array<QImage, 3> bonusIcons_;  // bar, cherries, bell, each scaled to ScreenScale(16)
+  std::array<bool, 4> lit_{};         // as last drawn, in the order of kButtonPlaces
   std::optional<int> winningsShown_;
   std::array<QImage, kReelCount> settleBuffers_;
   int meterRowY_ = 0;

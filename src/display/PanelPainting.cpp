@@ -90,12 +90,10 @@ void CabinetPainter::DrawIconRow(int count, int maxIcons, int iconRow, bool righ
                    QPoint(scale_(rowLeft + maxIcons * icon) - 1, scale_(kIconRowTop + icon) - 1));
   QPainter painter(&surface_);
   painter.fillRect(area, Qt::black);
-  const QRect source(0, iconRow * icon, assets_.BonusImg.width(), icon);
   for (int k = 0; k < maxIcons && k < count; ++k) {
     const int left = rightToLeft ? kBellRowRight - (k + 1) * icon : kCherryRowLeft + k * icon;
-    const QRect place(QPoint(scale_(left), scale_(kIconRowTop)),
-                      QPoint(scale_(left + icon) - 1, scale_(kIconRowTop + icon) - 1));
-    painter.drawImage(place, assets_.BonusImg, source);
+    painter.drawImage(QPoint(scale_(left), scale_(kIconRowTop)),
+                      bonusIcons_[static_cast<size_t>(iconRow)]);
   }
   Changed(area);
 }

@@ -43,6 +43,7 @@ TEST(SharpArtTest, RenderedPicturesTakeThePlaceOfTheStretchedBuiltInOnes) {
 
   const auto art = RenderedFor(1600);
   f.assets.SetRenderedArt(art);
+  f.state.Cherries = 2;
   f.Resize(1600);
   EXPECT_EQ(f.assets.BlurStrip, art->blurStrip);
   EXPECT_EQ(f.assets.BonusBlurStrip, art->bonusBlurStrip);
@@ -56,6 +57,8 @@ TEST(SharpArtTest, RenderedPicturesTakeThePlaceOfTheStretchedBuiltInOnes) {
   const QRect stop(scale(582), scale(345), art->unlitButtons[2].width(),
                    art->unlitButtons[2].height());
   EXPECT_EQ(f.Surface().copy(stop), art->unlitButtons[2]);
+  // The first cherry of the feature counter, the middle one of the rendered icons (32 square).
+  EXPECT_EQ(f.Surface().copy(scale(240), scale(53), 32, 32), art->bonusIcons.copy(0, 32, 32, 32));
 }
 
 TEST(SharpArtTest, ReplacementPicturesAreNeverSwappedForRenderedOnes) {

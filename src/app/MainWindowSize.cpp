@@ -99,7 +99,7 @@ void MainWindow::CheckFrameFits() {
   PlaceAt({client.topLeft() - QPoint(frame.left(), frame.top()), client.size()});
 }
 
-void MainWindow::PrepareCabinet(int cabinetWidth) {
+void MainWindow::PrepareCabinet(int cabinetWidth, qreal density) {
   identity_.CabinetWidth = cabinetWidth;
   assets_->PrepareReelArtwork(cabinetWidth,
                               SkinFolders(identity_.ProgramDir, QString::fromStdString(skin_.Dir)),
@@ -107,14 +107,18 @@ void MainWindow::PrepareCabinet(int cabinetWidth) {
   // The reels' roll and the click areas follow at once; the outcome of a running spin was drawn
   // before its reels started and does not depend on the size.
   if (machine_) machine_->SetReelGeometry(assets_->Scale, assets_->Geometry.BlurStripHeight);
-  if (painter_) painter_->PreparePictures();
+  if (painter_) {
+    painter_->SetDensity(density);
+    painter_->PreparePictures();
+  }
 }
 
 void MainWindow::FitCabinetToView() {
   if (!painter_ || !isVisible()) return;
   const int width = view_->FittingCabinetWidth();
-  if (width != identity_.CabinetWidth) {
-    PrepareCabinet(width);
+  const qreal density = view_->devicePixelRatioF();
+  if (width != identity_.CabinetWidth || density != painter_->Density()) {
+    PrepareCabinet(width, density);
     painter_->Redraw();
     view_->SetSurface(&painter_->Surface());
   }

@@ -96,7 +96,7 @@ bool MainWindow::ApplySkin(const std::string& name) {
   LoadSkinArtwork(fresh, identity_.ProgramDir, QString::fromStdString(skin_.Dir),
                   identity_.SkinPrefix, messages_);
   *assets_ = std::move(fresh);
-  PrepareCabinet(identity_.CabinetWidth);
+  PrepareCabinet(identity_.CabinetWidth, painter_->Density());
   painter_->PaintCabinet();
   audio_->SwitchSkin(skin_.Dir, identity_.SkinPrefix.toStdString());
   SkinChoiceSettings().setValue(kSkinKey, QString::fromStdString(skin_.Name));

@@ -86,10 +86,12 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::CheckFrameFits() {
-  if (--frameChecksLeft_ <= 0) frameCheckTimer_.stop();
+  const bool lastCheck = --frameChecksLeft_ <= 0;
+  if (lastCheck) frameCheckTimer_.stop();
   if (isFullScreen() || isMaximized()) return;
   const QMargins frame = FrameOf(*this);
-  if (frame.isNull()) return;  // not framed yet, or no window manager at all
+  // Not framed yet; still unframed after two seconds: no window manager, no frame at all.
+  if (frame.isNull() && !lastCheck) return;
   frameCheckTimer_.stop();
   const QRect available = screen()->availableGeometry();
   // A window placed on a guess of the frame takes its best size and centre once the real frame

@@ -17,7 +17,7 @@ void MainWindow::SetUpSharpArt() {
 
 void MainWindow::RequestSharpArt() {
   if (!firstFramePainted_ || !artWorker_ || !assets_) return;
-  artWorker_->Request(BuiltInArtSpec(assets_->Scale, view_->devicePixelRatioF()));
+  artWorker_->Request(BuiltInArtSpec(assets_->Scale, painter_ ? painter_->Density() : 1.0));
 }
 
 void MainWindow::OnViewPainted() {
@@ -36,7 +36,7 @@ void MainWindow::OnSharpArt(std::shared_ptr<const RenderedArt> art) {
   assets_->SetRenderedArt(std::move(art));
   // Pictures for a size the cabinet has left since are kept but not shown.
   if (width != identity_.CabinetWidth || !painter_) return;
-  PrepareCabinet(width);
+  PrepareCabinet(width, painter_->Density());
   painter_->Redraw();
   view_->SetSurface(&painter_->Surface());
   sharpArtPending_ = true;

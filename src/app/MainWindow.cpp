@@ -79,11 +79,12 @@ void MainWindow::SetUpGame() {
   assets_ = std::make_unique<SkinAssets>();
   LoadSkinArtwork(*assets_, identity_.ProgramDir, QString::fromStdString(skin_.Dir),
                   identity_.SkinPrefix, messages_);
-  PrepareCabinet(identity_.CabinetWidth);
+  PrepareCabinet(identity_.CabinetWidth, screen->devicePixelRatio());
   painter_ = std::make_unique<CabinetPainter>(
       *assets_, state_,
       CabinetPainter::Hooks{[this](const QRect& rect) { view_->UpdateCabinetRect(rect); },
-                            [this](bool on) { on ? flashTimer_.start() : flashTimer_.stop(); }});
+                            [this](bool on) { on ? flashTimer_.start() : flashTimer_.stop(); }},
+      screen->devicePixelRatio());
   view_->SetSurface(&painter_->Surface());
   // The sounds before the machine, which takes them as a port.
   audio_ = std::make_unique<GameAudio>(
@@ -148,7 +149,8 @@ void MainWindow::onKeyPressed(QKeyEvent* event) {
 
 void MainWindow::onMousePressed(QMouseEvent* event) {
   const QPoint at = view_->ToCabinet(event->position());
-  if (machine_->PressAt(at.x(), at.y(), assets_->Logo.width(), assets_->Logo.height())) {
+  const QSize emblem = painter_->EmblemSize();
+  if (machine_->PressAt(at.x(), at.y(), emblem.width(), emblem.height())) {
     openGamesPage();  // the emblem, while the game is idle
   }
   CloseIfPending();

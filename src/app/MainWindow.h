@@ -97,7 +97,9 @@ class MainWindow : public QMainWindow {
   void PlaceWindow();
   void PlaceAt(const Placement& placement);
   Placement CurrentPlacement() const { return {pos(), size()}; }
-  void PrepareCabinet(int cabinetWidth);
+  // The one path that makes the pictures for a size: start-up, every change of size or density,
+  // and a new skin. `density`: device pixels per window-system pixel.
+  void PrepareCabinet(int cabinetWidth, qreal density);
   void FitCabinetToView();
   void CheckFrameFits();
   void RememberPlacement();

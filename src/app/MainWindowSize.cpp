@@ -86,10 +86,12 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::CheckFrameFits() {
-  if (--frameChecksLeft_ <= 0) frameCheckTimer_.stop();
+  const bool lastCheck = --frameChecksLeft_ <= 0;
+  if (lastCheck) frameCheckTimer_.stop();
   if (isFullScreen() || isMaximized()) return;
   const QMargins frame = FrameOf(*this);
-  if (frame.isNull()) return;  // not framed yet, or no window manager at all
+  // Not framed yet; still unframed after two seconds: no window manager, no frame at all.
+  if (frame.isNull() && !lastCheck) return;
   frameCheckTimer_.stop();
   const QRect available = screen()->availableGeometry();
   // A window placed on a guess of the frame takes its best size and centre once the real frame
@@ -99,7 +101,7 @@ void MainWindow::CheckFrameFits() {
   PlaceAt({client.topLeft() - QPoint(frame.left(), frame.top()), client.size()});
 }
 
-void MainWindow::PrepareCabinet(int cabinetWidth) {
+void MainWindow::PrepareCabinet(int cabinetWidth, qreal density) {
   identity_.CabinetWidth = cabinetWidth;
   assets_->PrepareReelArtwork(cabinetWidth,
                               SkinFolders(identity_.ProgramDir, QString::fromStdString(skin_.Dir)),
@@ -107,15 +109,19 @@ void MainWindow::PrepareCabinet(int cabinetWidth) {
   // The reels' roll and the click areas follow at once; the outcome of a running spin was drawn
   // before its reels started and does not depend on the size.
   if (machine_) machine_->SetReelGeometry(assets_->Scale, assets_->Geometry.BlurStripHeight);
-  if (painter_) painter_->PreparePictures();
+  if (painter_) {
+    painter_->SetDensity(density);
+    painter_->PreparePictures();
+  }
   RequestSharpArt();
 }
 
 void MainWindow::FitCabinetToView() {
   if (!painter_ || !isVisible()) return;
   const int width = view_->FittingCabinetWidth();
-  if (width != identity_.CabinetWidth) {
-    PrepareCabinet(width);
+  const qreal density = view_->devicePixelRatioF();
+  if (width != identity_.CabinetWidth || density != painter_->Density()) {
+    PrepareCabinet(width, density);
     painter_->Redraw();
     view_->SetSurface(&painter_->Surface());
   }

@@ -98,7 +98,7 @@ bool MainWindow::ApplySkin(const std::string& name) {
   // The rendered built-in pictures stay: they stand in only for pictures the skin left built in.
   fresh.SetRenderedArt(assets_->RenderedArtwork());
   *assets_ = std::move(fresh);
-  PrepareCabinet(identity_.CabinetWidth);
+  PrepareCabinet(identity_.CabinetWidth, painter_->Density());
   painter_->PaintCabinet();
   audio_->SwitchSkin(skin_.Dir, identity_.SkinPrefix.toStdString());
   SkinChoiceSettings().setValue(kSkinKey, QString::fromStdString(skin_.Name));

@@ -59,6 +59,7 @@ inline constexpr int kBellRowRight = 633;
 inline constexpr int kIconRowTop = 53;
 inline constexpr int kMaxCherryIcons = 6;
 inline constexpr int kMaxBellIcons = 3;
+inline constexpr int kIconSize = 16;  // of the built-in icons, which set the rows' length
 
 // Status panel.
 inline constexpr int kPanelLeft = 238, kPanelTop = 27, kPanelRight = 627, kPanelBottom = 45;
@@ -78,7 +79,7 @@ inline constexpr std::array<PanelLabel, 4> kPanelLabels = {{
     {" Coins: ", 240, 29, kBetMeterRight, 1, kPanelLeft},
     {" Winnings: ", 329, 29, kWinningsMeterRight, 3, kBetMeterRight},
     {" Credits: ", 489, 29, kCreditsMeterRight, 4, kWinningsMeterRight},
-    {" Bell Pool: ", 430, 55, kBellPoolMeterRight, 3, kCherryRowLeft + kMaxCherryIcons * 16},
+    {" Bell Pool: ", 430, 55, kBellPoolMeterRight, 3, kCherryRowLeft + kMaxCherryIcons* kIconSize},
 }};
 inline constexpr int kSlotCentreX = 622, kInsertCentreY = 207, kCoinsCentreY = 228;
 

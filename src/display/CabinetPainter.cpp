@@ -21,11 +21,14 @@ const QImage& ButtonPicture(const SkinAssets& assets, ButtonCode code) {
 
 }  // namespace
 
-CabinetPainter::CabinetPainter(const SkinAssets& assets, const GameState& state, Hooks hooks)
+CabinetPainter::CabinetPainter(const SkinAssets& assets, const GameState& state, Hooks hooks,
+                               qreal density)
     : assets_(assets),
       state_(state),
       hooks_(std::move(hooks)),
-      digits_(assets.DigitsSmall, assets.GreenSmall) {
+      density_(density),
+      digits_(assets.DigitsSmall, assets.GreenSmall),
+      meterDigits_(assets.DigitsSmall, assets.GreenSmall, density) {
   PreparePictures();
 }
 
@@ -33,7 +36,17 @@ void CabinetPainter::PreparePictures() {
   scale_ = assets_.Scale;
   geometry_ = assets_.Geometry;
   digits_ = DigitDisplay(assets_.DigitsSmall, assets_.GreenSmall);
-  fonts_ = PanelFontsFor(scale_.CabinetWidth());
+  meterDigits_ = DigitDisplay(assets_.DigitsSmall, assets_.GreenSmall, density_);
+  fonts_ = PanelFontsFor(scale_.CabinetWidth(), meterDigits_.GlyphWidth());
+  // The emblem keeps its own size in the window system's pixels; its mask stays two-coloured.
+  const QSize emblem(qRound(assets_.Logo.width() * density_),
+                     qRound(assets_.Logo.height() * density_));
+  logo_ = density_ == 1.0
+              ? assets_.Logo
+              : assets_.Logo.scaled(emblem, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  logoMask_ = density_ == 1.0
+                  ? assets_.LogoMask
+                  : assets_.LogoMask.scaled(emblem, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   surface_ = QImage(scale_(kDesignWidth), scale_(kDesignHeight), QImage::Format_RGB32);
   surface_.fill(Qt::black);
   const QImage& backgroundPicture = assets_.BackgroundPicture;
@@ -105,8 +118,8 @@ void CabinetPainter::PaintCabinet() {
 void CabinetPainter::DrawEmblem() {
   // The mask clears the emblem's shape (AND), the emblem fills it in (OR); black emblem pixels
   // under white mask pixels leave the background as it was.
-  const QImage& logo = assets_.Logo;
-  const QImage& mask = assets_.LogoMask;
+  const QImage& logo = logo_;
+  const QImage& mask = logoMask_;
   const int left = (scale_(kEmblemAreaWidth) - logo.width()) / 2;
   const int top = scale_(kEmblemTop);
   const QRect area = QRect(left, top, logo.width(), logo.height()) & surface_.rect();

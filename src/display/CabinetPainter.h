@@ -27,12 +27,18 @@ class CabinetPainter : public Cabinet {
     std::function<void(bool)> flashTimer;       // start (true) or stop the 300 ms flash timer
   };
 
-  CabinetPainter(const SkinAssets& assets, const GameState& state, Hooks hooks);
+  // `density`: device pixels per pixel of the window system (2 on a 200 % display); the
+  // pictures drawn at their own pixel size (digits, emblem) take that many device pixels.
+  CabinetPainter(const SkinAssets& assets, const GameState& state, Hooks hooks,
+                 qreal density = 1.0);
 
   // Takes the skin assets again, after a new skin was loaded into them or they were prepared for
   // another size: sizes the surface for their scale and scales the background, the buttons and
   // the fonts. The next PaintCabinet or Redraw fills the surface.
   void PreparePictures();
+  // The density the next PreparePictures uses.
+  void SetDensity(qreal density) { density_ = density; }
+  qreal Density() const { return density_; }
   // Paints the whole cabinet as it stood before PreparePictures: the buttons as last lit, the
   // last win if it still showed, a settling reel's snapshot taken again. Used after a change of
   // size, idle or in the middle of a spin.
@@ -42,7 +48,11 @@ class CabinetPainter : public Cabinet {
   void SetMachine(const SlotMachine* machine) { machine_ = machine; }
 
   const QImage& Surface() const { return surface_; }
+  // The digits at their own pixel size, for other windows (the borrow dialog).
   const DigitDisplay& Digits() const { return digits_; }
+  // The cabinet's meters, and the emblem's size on the surface.
+  const DigitDisplay& MeterDigits() const { return meterDigits_; }
+  QSize EmblemSize() const { return logo_.size(); }
   QRect CellRect(int cell) const;
   int MeterRowY() const { return meterRowY_; }
 
@@ -82,7 +92,9 @@ class CabinetPainter : public Cabinet {
   Hooks hooks_;
   ScreenScale scale_;
   ReelGeometry geometry_;
-  DigitDisplay digits_;
+  qreal density_ = 1.0;
+  DigitDisplay digits_, meterDigits_;
+  QImage logo_, logoMask_;  // at the density
   PanelFonts fonts_;
 
   QImage surface_;

@@ -24,8 +24,8 @@ QFont PanelFont(int pixelSize, bool bold) {
 
 }  // namespace
 
-int LabelRoomRight(const PanelLabel& label, ScreenScale scale) {
-  return scale(label.meterRight) - kGlyphWidth * (label.roomDigits + 1);
+int LabelRoomRight(const PanelLabel& label, ScreenScale scale, int glyphWidth) {
+  return scale(label.meterRight) - glyphWidth * (label.roomDigits + 1);
 }
 
 namespace {
@@ -35,13 +35,13 @@ QString LabelInk(const PanelLabel& label) {
 }
 }  // namespace
 
-int LabelLeft(const PanelLabel& label, const QFont& font, ScreenScale scale) {
+int LabelLeft(const PanelLabel& label, const QFont& font, ScreenScale scale, int glyphWidth) {
   const int ink = QFontMetrics(font).horizontalAdvance(LabelInk(label));
-  const int left = std::min(scale(label.x), LabelRoomRight(label, scale) - ink);
+  const int left = std::min(scale(label.x), LabelRoomRight(label, scale, glyphWidth) - ink);
   return std::max(left, scale(label.leftLimit));
 }
 
-PanelFonts PanelFontsFor(int cabinetWidth) {
+PanelFonts PanelFontsFor(int cabinetWidth, int glyphWidth) {
   const ScreenScale scale(cabinetWidth);
   const bool bold = cabinetWidth >= kBoldFromWidth;
   const int panelPx = std::max(scale(kPanelTextDesignPx), kSmallestPx);
@@ -49,7 +49,7 @@ PanelFonts PanelFontsFor(int cabinetWidth) {
   for (size_t i = 0; i < kPanelLabels.size(); ++i) {
     const PanelLabel& label = kPanelLabels[i];
     const QString ink = LabelInk(label);
-    const int room = LabelRoomRight(label, scale) - scale(label.x);
+    const int room = LabelRoomRight(label, scale, glyphWidth) - scale(label.x);
     int px = panelPx;
     while (px > kSmallestPx && QFontMetrics(PanelFont(px, bold)).horizontalAdvance(ink) > room)
       --px;

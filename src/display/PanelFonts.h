@@ -7,6 +7,7 @@
 #include <array>
 
 #include "CabinetLayout.h"
+#include "DigitDisplay.h"
 #include "ScreenScale.h"
 
 namespace zorvani {
@@ -20,15 +21,17 @@ struct PanelFonts {
   QFont slot;                                     // "Coins"
 };
 
-// The right edge, in pixels, of the room label `label` has before its meter's black starts.
-int LabelRoomRight(const PanelLabel& label, ScreenScale scale);
+// The right edge, in pixels, of the room label `label` has before its meter's black starts, the
+// meter's glyphs being `glyphWidth` pixels wide.
+int LabelRoomRight(const PanelLabel& label, ScreenScale scale, int glyphWidth = kGlyphWidth);
 
 // Where label `label`, set in `font`, starts: at its place, or further left (down to its left
 // limit) when even the smallest type does not end inside its room.
-int LabelLeft(const PanelLabel& label, const QFont& font, ScreenScale scale);
+int LabelLeft(const PanelLabel& label, const QFont& font, ScreenScale scale,
+              int glyphWidth = kGlyphWidth);
 
 // Each label's font is the largest up to the cabinet's own text size whose text ends inside its
 // room; the slot texts grow with the cabinet. Bold from 1151 pixels wide.
-PanelFonts PanelFontsFor(int cabinetWidth);
+PanelFonts PanelFontsFor(int cabinetWidth, int glyphWidth = kGlyphWidth);
 
 }  // namespace zorvani

@@ -26,7 +26,7 @@ void CabinetPainter::DrawStatusPanel() {
   QPainter painter(&surface_);
   // Down to the bottom of the meter row, whose digits keep their pixel size and reach below the
   // panel on a small cabinet: a win shown there must not leave a stripe behind.
-  const int bottom = std::max(scale_(kPanelBottom), meterRowY_ + kGlyphHeight);
+  const int bottom = std::max(scale_(kPanelBottom), meterRowY_ + meterDigits_.GlyphHeight());
   painter.fillRect(QRect(QPoint(scale_(kPanelLeft), scale_(kPanelTop)),
                          QPoint(scale_(kPanelRight) - 1, bottom - 1)),
                    Qt::black);
@@ -40,9 +40,10 @@ void CabinetPainter::DrawStatusPanel() {
     const QFontMetrics metrics(fonts_.labels[i], &surface_);
     // The label's box stops where its meter's room starts, so that drawing the panel again at a
     // spin start never covers a digit of a meter that is not redrawn then (the Bell Pool).
-    const int left = LabelLeft(label, fonts_.labels[i], scale_), top = scale_(label.y);
+    const int glyph = meterDigits_.GlyphWidth();
+    const int left = LabelLeft(label, fonts_.labels[i], scale_, glyph), top = scale_(label.y);
     const int width =
-        std::min(metrics.horizontalAdvance(text), LabelRoomRight(label, scale_) - left);
+        std::min(metrics.horizontalAdvance(text), LabelRoomRight(label, scale_, glyph) - left);
     painter.setFont(fonts_.labels[i]);
     painter.setClipRect(QRect(left, top, width, metrics.height()));
     painter.drawText(QRect(left, top, metrics.horizontalAdvance(text), metrics.height()),
@@ -65,8 +66,8 @@ void CabinetPainter::DrawStatusPanel() {
 void CabinetPainter::DrawMeter(int value, int rightDesign, int top, bool green) {
   const int anchor = scale_(rightDesign);
   QPainter painter(&surface_);
-  digits_.DrawDigits(painter, value, anchor, top, green, true);
-  Changed(DigitDisplay::DigitsRect(value, anchor, top, true));
+  meterDigits_.DrawDigits(painter, value, anchor, top, green, true);
+  Changed(meterDigits_.DigitsRect(value, anchor, top, true));
 }
 
 void CabinetPainter::DrawCreditsMeter() {

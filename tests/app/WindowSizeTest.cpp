@@ -215,6 +215,9 @@ TEST(HiDpiTest, BackBufferHasTheWindowsDevicePixels) {
   const QRect onScreen(QPoint(qRound(cabinet.left() * 2), qRound(cabinet.top() * 2)),
                        surface.size());
   EXPECT_EQ(shown.copy(onScreen), surface.convertToFormat(QImage::Format_RGB32));
+  // The digits and the emblem keep their own size in the window system's pixels.
+  EXPECT_EQ(window.Painter().MeterDigits().GlyphHeight(), 2 * 21);
+  EXPECT_EQ(window.Painter().EmblemSize(), window.Assets().Logo.size() * 2);
   // A click lands on the surface pixel under it.
   EXPECT_EQ(view.ToCabinet(cabinet.topLeft() + QPointF(10.25, 20.75)), QPoint(20, 41));
 }

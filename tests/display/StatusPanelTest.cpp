@@ -66,13 +66,13 @@ TEST(StatusPanelTest, SpinStartClearsTheMeterRowAndSparesTheBellPool) {
     const ScreenScale scale(width);
     f.painter->PaintCabinet();
     FillMeters(f);  // a win of 999 shows
-    const QRect pool =
-        DigitDisplay::DigitsRect(999, scale(kBellPoolMeterRight), scale(kBellPoolMeterTop), true);
+    const QRect pool = f.painter->MeterDigits().DigitsRect(999, scale(kBellPoolMeterRight),
+                                                           scale(kBellPoolMeterTop), true);
     const QImage poolBefore = f.Surface().copy(pool);
 
     f.painter->DrawStatusPanel();  // a spin starts: the panel, then only Credits and Bet
-    const QRect win =
-        DigitDisplay::DigitsRect(999, scale(kWinningsMeterRight), f.painter->MeterRowY(), true);
+    const QRect win = f.painter->MeterDigits().DigitsRect(999, scale(kWinningsMeterRight),
+                                                          f.painter->MeterRowY(), true);
     for (int y = win.top(); y <= win.bottom(); ++y) {
       for (int x = win.left(); x <= win.right(); ++x) {
         ASSERT_TRUE(IsBlack(f.Surface().pixel(x, y)))

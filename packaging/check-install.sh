@@ -145,7 +145,8 @@ wid="$(timeout 20 xdotool search --sync --onlyvisible --name '^Zorvani$' | head 
   fail "no game window"
 sleep 1.5
 xdotool windowfocus --sync "$wid"
-# The menu opens, then its sub-menu, each given a moment to show.
+# The menu opens, then its sub-menu by its mnemonic (Options holds Sound, Music, Full Screen,
+# then Skin), each given a moment to show.
 xdotool key alt+o
 sleep 0.5
 xdotool key k

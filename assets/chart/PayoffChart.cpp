@@ -394,12 +394,25 @@ QImage DrawChart() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
+namespace {
+
+int Run(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: chartgen OUTPUT.jpg\n");
     return 2;
   }
   art::WriteJpeg(DrawChart(), QString::fromLocal8Bit(argv[1]), 92);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  try {
+    return Run(argc, argv);
+  } catch (const art::ArtError& error) {
+    std::fprintf(stderr, "chartgen: %s\n", error.what());
+    return 1;
+  }
 }

@@ -261,8 +261,9 @@ void Save(const QImage& image, const QString& path) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
+namespace {
+
+int Run(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: sponsorgen <output folder>\n");
     return 2;
@@ -272,4 +273,16 @@ int main(int argc, char** argv) {
   Save(Product(false), out.filePath(QStringLiteral("cartridge_black.png")));
   Save(Product(true), out.filePath(QStringLiteral("cartridge_colour.png")));
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  try {
+    return Run(argc, argv);
+  } catch (const art::ArtError& error) {
+    std::fprintf(stderr, "sponsorgen: %s\n", error.what());
+    return 1;
+  }
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The client area of the main window: shows the cabinet's back buffer and hands raw mouse and key
+// The client area of the main window below the menu bar: shows the cabinet's back buffer, which
+// has the window's device pixels, centred with black around it, and hands raw mouse and key
 // presses to the window. It has no widgets of its own.
 
 #include <QImage>
@@ -12,20 +13,35 @@ class CabinetView : public QWidget {
  public:
   explicit CabinetView(QWidget* parent = nullptr);
 
-  void SetSurface(const QImage* surface) { surface_ = surface; }
-  // Where the cabinet's top-left corner sits: centred across a view wider than the cabinet.
-  QPoint CabinetOrigin() const;
-  // Repaints a rectangle given in cabinet coordinates.
+  // The width, in device pixels, of the largest 4:3 cabinet that fits an area of `devicePixels`.
+  static int FittingCabinetWidth(QSize devicePixels);
+  // The area of this view in device pixels, and the cabinet width that fits it.
+  QSize DeviceSize() const;
+  int FittingCabinetWidth() const { return FittingCabinetWidth(DeviceSize()); }
+
+  void SetSurface(const QImage* surface);
+  // Where the cabinet is shown, in the view's (logical) coordinates.
+  QRectF CabinetRect() const;
+  // A point of the view as a pixel of the cabinet's surface.
+  QPoint ToCabinet(QPointF point) const;
+  // Repaints a rectangle given in the surface's pixels.
   void UpdateCabinetRect(const QRect& rect);
+
   std::function<void(QMouseEvent*)> onMousePress;
   std::function<void(QKeyEvent*)> onKeyPress;
+  std::function<void()> onResized;  // the view's size or pixel density changed
+  std::function<void()> onPainted;  // after each paint
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  QPoint DeviceOrigin() const;
+  void PaintCabinet(const QRect& area);
+
   const QImage* surface_ = nullptr;
 };
 

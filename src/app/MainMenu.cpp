@@ -46,7 +46,19 @@ void MainWindow::BuildMenus() {
     option->setChecked(true);
   }
   options->addSeparator();
+  fullScreenAction_ = options->addAction(QStringLiteral("&Full Screen"), this,
+                                         [this](bool on) { SetFullScreen(on); });
+  fullScreenAction_->setCheckable(true);
+  fullScreenAction_->setShortcut(QKeySequence(Qt::Key_F11));
+  options->addSeparator();
   BuildSkinMenu(options);
+  // Esc leaves full screen; both keys work while the menu bar is hidden there, as window actions.
+  leaveFullScreenAction_ = new QAction(QStringLiteral("Leave Full Screen"), this);
+  leaveFullScreenAction_->setShortcut(QKeySequence(Qt::Key_Escape));
+  leaveFullScreenAction_->setEnabled(false);
+  connect(leaveFullScreenAction_, &QAction::triggered, this, [this] { SetFullScreen(false); });
+  addAction(fullScreenAction_);
+  addAction(leaveFullScreenAction_);
 
   borrowAction_ = bar->addAction(QStringLiteral("&Borrow"), this, [this] {
     BorrowDialog dialog(state_, messages_, painter_->Digits(), ShowHelpTopic(), this);

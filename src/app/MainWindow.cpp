@@ -25,7 +25,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), messages_(this) {
   setCentralWidget(view_);
   view_->onKeyPress = [this](QKeyEvent* event) { onKeyPressed(event); };
   view_->onMousePress = [this](QMouseEvent* event) { onMousePressed(event); };
+  view_->onResized = [this] { FitCabinetToView(); };
+  SetUpSharpArt();
   BuildMenus();
+  frameCheckTimer_.setInterval(100);
+  connect(&frameCheckTimer_, &QTimer::timeout, this, [this] { CheckFrameFits(); });
 
   for (QTimer* timer : {&startupTimer_, &flashTimer_, &musicTimer_})
     timer->setTimerType(Qt::PreciseTimer);
@@ -67,22 +71,22 @@ void MainWindow::SetUpGame() {
       QString::fromStdString(DataFileOrBeside(paths.ProgramDir, paths.ProgramName + ".html"));
   SetHelpTopic(this, kTopicMainWindow);
   InstallHelpKey(this, ShowHelpTopic());
-  // The screen. The cabinet is drawn for the screen's width, unless the screen is wider than
-  // 4:3: then for the width that lets the whole cabinet fit the height, so that a 16:9 screen
-  // shows every button instead of cutting off the lower third.
+  // The screen, and the window's size on it: the cabinet is drawn at the largest 4:3 size that
+  // fits the window below its menu bar, in the screen's device pixels.
   const QScreen* screen = QGuiApplication::primaryScreen();
   identity_.ScreenWidth = screen->size().width();
   identity_.ScreenHeight = screen->size().height();
-  identity_.CabinetWidth = std::min(identity_.ScreenWidth, identity_.ScreenHeight * 4 / 3);
-  // Artwork, scaled once for this screen.
+  PlanWindow();
+  // Artwork, prepared for that size.
   assets_ = std::make_unique<SkinAssets>();
   LoadSkinArtwork(*assets_, identity_.ProgramDir, QString::fromStdString(skin_.Dir),
-                  identity_.SkinPrefix, identity_.CabinetWidth, messages_);
+                  identity_.SkinPrefix, messages_);
+  PrepareCabinet(identity_.CabinetWidth, screen->devicePixelRatio());
   painter_ = std::make_unique<CabinetPainter>(
       *assets_, state_,
       CabinetPainter::Hooks{[this](const QRect& rect) { view_->UpdateCabinetRect(rect); },
                             [this](bool on) { on ? flashTimer_.start() : flashTimer_.stop(); }},
-      static_cast<int>(screen->logicalDotsPerInch()));
+      screen->devicePixelRatio());
   view_->SetSurface(&painter_->Surface());
   // The sounds before the machine, which takes them as a port.
   audio_ = std::make_unique<GameAudio>(
@@ -101,10 +105,8 @@ void MainWindow::SetUpGame() {
   machine_->LoadReelStrips();
   // The two sounds held in memory.
   audio_->LoadSounds();
-  // Window size, at the screen's top-left corner; the player cannot resize it.
-  const QSize windowSize(identity_.ScreenWidth - 10, identity_.ScreenHeight - 10);
-  setFixedSize(windowSize);
-  move(0, 0);
+  // The window's size and place: inside the screen's available area, or as last time.
+  PlaceWindow();
   // The creation values of the game (the controls stay locked).
   state_ = GameState{};
   // Sound and music are on; the music list.
@@ -112,15 +114,6 @@ void MainWindow::SetUpGame() {
   // The game in progress is resumed from the saved-game file.
   SaveLoadGame(state_, kCurrentGameSlot, false, "", *savedGames_, messages_);
   SetUpStatistics();
-  // Centred on the screen.
-  move((identity_.ScreenWidth - windowSize.width()) / 2,
-       (identity_.ScreenHeight - windowSize.height()) / 2);
-  // A coarse screen gets the window maximized.
-  if (screen->logicalDotsPerInch() < 100) {
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setWindowState(windowState() | Qt::WindowMaximized);
-  }
   painter_->PaintCabinet();
 }
 
@@ -157,8 +150,9 @@ void MainWindow::onKeyPressed(QKeyEvent* event) {
 }
 
 void MainWindow::onMousePressed(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint() - view_->CabinetOrigin();
-  if (machine_->PressAt(at.x(), at.y(), assets_->Logo.width(), assets_->Logo.height())) {
+  const QPoint at = view_->ToCabinet(event->position());
+  const QSize emblem = painter_->EmblemSize();
+  if (machine_->PressAt(at.x(), at.y(), emblem.width(), emblem.height())) {
     openGamesPage();  // the emblem, while the game is idle
   }
   CloseIfPending();
@@ -192,6 +186,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   startupTimer_.stop();
   flashTimer_.stop();
   musicTimer_.stop();
+  RememberPlacement();
   // A write that fails is reported and leaves the old file as it was; the window closes anyway.
   SaveLoadGame(state_, kCurrentGameSlot, true, "CurrentGame", *savedGames_, messages_);
   SaveStatistics();

@@ -6,10 +6,12 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QTimer>
+#include <functional>
 #include <future>
 #include <memory>
 
 #include "AppInfo.h"
+#include "ArtWorker.h"
 #include "CabinetPainter.h"
 #include "CabinetView.h"
 #include "DefaultPrinter.h"
@@ -21,6 +23,7 @@
 #include "SkinAssets.h"
 #include "SkinCatalog.h"
 #include "SlotMachine.h"
+#include "WindowPlacement.h"
 
 namespace zorvani {
 
@@ -38,7 +41,7 @@ struct ProgramIdentity {
   QString HelpFile;
   int ScreenWidth = 800;
   int ScreenHeight = 600;
-  int CabinetWidth = 800;  // the width the cabinet is scaled for
+  int CabinetWidth = 800;  // the width the cabinet is drawn at, in device pixels
 };
 
 class MainWindow : public QMainWindow {
@@ -61,9 +64,20 @@ class MainWindow : public QMainWindow {
   QMenu* SkinMenu() const { return skinMenu_; }
   const PlayStatistics& Statistics() const { return statistics_; }
   StatisticsWindow* StatisticsView() const { return statisticsWindow_; }
+  CabinetView* View() const { return view_; }
+  // Full screen (F11, Options > Full Screen) or back (F11, Esc): no menu bar then, the cabinet
+  // as large as the screen allows.
+  void SetFullScreen(bool on);
+  // Called once the cabinet has been painted with its built-in pictures rendered at its size
+  // (after each arrival of such pictures); for start-up measurements and tests.
+  void SetSharpArtListener(std::function<void()> listener) {
+    sharpArtListener_ = std::move(listener);
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void SetUpGame();
@@ -78,6 +92,17 @@ class MainWindow : public QMainWindow {
   void CloseIfPending();
   HelpRequest ShowHelpTopic();
   void openGamesPage();
+  // Size and place (MainWindowSize.cpp).
+  void PlanWindow();
+  void PlaceWindow();
+  void PlaceAt(const Placement& placement);
+  Placement CurrentPlacement() const { return {pos(), size()}; }
+  // The one path that makes the pictures for a size: start-up, every change of size or density,
+  // and a new skin. `density`: device pixels per window-system pixel.
+  void PrepareCabinet(int cabinetWidth, qreal density);
+  void FitCabinetToView();
+  void CheckFrameFits();
+  void RememberPlacement();
   // Skins (SkinMenu.cpp).
   void BuildSkinMenu(QMenu* options);
   void ListSkins();
@@ -85,6 +110,11 @@ class MainWindow : public QMainWindow {
   void openPlayerSkinFolder();
   void ChooseStartupSkin();
   void ApplySkinIdentity();
+  // The built-in pictures rendered at the cabinet's size (MainSharpArt.cpp).
+  void SetUpSharpArt();
+  void RequestSharpArt();
+  void OnSharpArt(std::shared_ptr<const RenderedArt> art);
+  void OnViewPainted();
   // Statistics (MainStatistics.cpp).
   void SetUpStatistics();
   void ShowStatisticsWindow();
@@ -110,6 +140,14 @@ class MainWindow : public QMainWindow {
   QAction* soundAction_ = nullptr;
   QAction* musicAction_ = nullptr;
   QAction* manualAction_ = nullptr;  // the manual, captioned with the game's title
+  QAction* fullScreenAction_ = nullptr;
+  QAction* leaveFullScreenAction_ = nullptr;
+  Placement planned_;           // where the window opens
+  Placement beforeFullScreen_;  // and where it goes back to from full screen
+  bool startFullScreen_ = false, startMaximized_ = false, rememberedPlace_ = false;
+  QTimer frameCheckTimer_;  // until the window manager has told the frame's size
+  int frameChecksLeft_ = 0;
+  bool watchingScreen_ = false;
   HelpViewer* help_ = nullptr;
   SkinEntry skin_;
   QMenu* skinMenu_ = nullptr;
@@ -117,6 +155,11 @@ class MainWindow : public QMainWindow {
   // opening of the sponsor window.
   DefaultPrinterLookup printerLookup_;
   bool closePending_ = false;
+  // Rendering waits for the first frame, which shows the 800-wide pictures stretched.
+  std::unique_ptr<ArtWorker> artWorker_;
+  bool firstFramePainted_ = false;
+  bool sharpArtPending_ = false;  // arrived, not yet painted
+  std::function<void()> sharpArtListener_;
   std::future<void> exactReturnReady_;  // the exact return, worked out beside the start-up
   PlayStatistics statistics_;
   StatisticsWindow* statisticsWindow_ = nullptr;

@@ -11,12 +11,11 @@ std::vector<std::string> SkinFolders(const QString& programDir, const QString& s
 }
 
 void LoadSkinArtwork(SkinAssets& assets, const QString& programDir, const QString& skinDir,
-                     const QString& skinPrefix, int cabinetWidth, Messages& messages) {
+                     const QString& skinPrefix, Messages& messages) {
   // Two passes rather than one search, so that a data file that cannot be decoded leaves the
   // skin's picture in place rather than the built-in one.
   if (!skinDir.isEmpty()) assets.LoadSkinPictures({skinDir.toStdString()}, skinPrefix, messages);
   assets.LoadSkinPictures(DataFolders(programDir.toStdString()), skinPrefix, messages);
-  assets.PrepareReelArtwork(cabinetWidth, SkinFolders(programDir, skinDir), skinPrefix, messages);
 }
 
 }  // namespace zorvani

@@ -16,10 +16,10 @@ namespace zorvani {
 std::vector<std::string> SkinFolders(const QString& programDir, const QString& skinDir);
 
 // Loads the pictures into `assets`, which should hold the built-in ones: the replacement files
-// of `skinDir`, then those of the data folders, then the reel artwork for `cabinetWidth`, taking
-// a pre-scaled symbol sheet from the data folders before one from the skin. An undecodable file
-// is reported and its picture left as it was.
+// of `skinDir`, then those of the data folders. An undecodable file is reported and its picture
+// left as it was. Preparing them for a size looks in SkinFolders(), so that a pre-scaled symbol
+// sheet of the data folders comes before one of the skin.
 void LoadSkinArtwork(SkinAssets& assets, const QString& programDir, const QString& skinDir,
-                     const QString& skinPrefix, int cabinetWidth, Messages& messages);
+                     const QString& skinPrefix, Messages& messages);
 
 }  // namespace zorvani

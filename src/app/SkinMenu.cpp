@@ -94,10 +94,11 @@ bool MainWindow::ApplySkin(const std::string& name) {
   // Fresh built-in pictures, then the skin's: nothing of the previous skin stays behind.
   SkinAssets fresh;
   LoadSkinArtwork(fresh, identity_.ProgramDir, QString::fromStdString(skin_.Dir),
-                  identity_.SkinPrefix, assets_->Scale.ScreenWidth(), messages_);
+                  identity_.SkinPrefix, messages_);
+  // The rendered built-in pictures stay: they stand in only for pictures the skin left built in.
+  fresh.SetRenderedArt(assets_->RenderedArtwork());
   *assets_ = std::move(fresh);
-  machine_->SetReelGeometry(assets_->Scale, assets_->Geometry.BlurStripHeight);
-  painter_->PreparePictures();
+  PrepareCabinet(identity_.CabinetWidth, painter_->Density());
   painter_->PaintCabinet();
   audio_->SwitchSkin(skin_.Dir, identity_.SkinPrefix.toStdString());
   SkinChoiceSettings().setValue(kSkinKey, QString::fromStdString(skin_.Name));

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,24 +21,33 @@
 namespace {
 
 // For start-up measurements only: with ZORVANI_FIRST_PAINT_REPORT set, the program prints the
-// wall-clock time of its first painted frame and its peak memory, then quits.
+// wall-clock time of its first painted frame and its peak memory, then quits. Set to "sharp", it
+// goes on until the cabinet has been painted with its built-in pictures rendered at its size,
+// prints that time too, then quits.
+void PrintReport(const char* what) {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf(
+      "%s-epoch-ns=%lld peak-rss-kb=%ld\n", what,
+      static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+      usage.ru_maxrss);
+  std::fflush(stdout);
+}
+
 class FirstPaintReporter : public QObject {
+ public:
+  explicit FirstPaintReporter(bool waitForSharpArt) : waitForSharpArt_(waitForSharpArt) {}
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !reported_) {
       reported_ = true;
       QMetaObject::invokeMethod(
           this,
-          [] {
-            const auto now = std::chrono::system_clock::now().time_since_epoch();
-            rusage usage{};
-            getrusage(RUSAGE_SELF, &usage);
-            std::printf("first-paint-epoch-ns=%lld peak-rss-kb=%ld\n",
-                        static_cast<long long>(
-                            std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                        usage.ru_maxrss);
-            std::fflush(stdout);
-            QApplication::quit();
+          [this] {
+            PrintReport("first-paint");
+            if (!waitForSharpArt_) QApplication::quit();
           },
           Qt::QueuedConnection);
     }
@@ -45,6 +55,7 @@ class FirstPaintReporter : public QObject {
   }
 
  private:
+  bool waitForSharpArt_;
   bool reported_ = false;
 };
 
@@ -109,9 +120,17 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Zorvani Slots"));
   using namespace zorvani;
   MainWindow window;
-  FirstPaintReporter reporter;
+  const bool waitForSharpArt = qEnvironmentVariable("ZORVANI_FIRST_PAINT_REPORT") == "sharp";
+  FirstPaintReporter reporter(waitForSharpArt);
   if (qEnvironmentVariableIsSet("ZORVANI_FIRST_PAINT_REPORT")) {
     window.centralWidget()->installEventFilter(&reporter);
+  }
+  if (waitForSharpArt) {
+    window.SetSharpArtListener([] {
+      PrintReport("sharp-art");
+      QApplication::quit();
+    });
+    QTimer::singleShot(60000, [] { QApplication::quit(); });  // never waits for ever
   }
   CloseWindowOnQuitSignals(window);
   window.show();

@@ -19,43 +19,75 @@ const QImage& ButtonPicture(const SkinAssets& assets, ButtonCode code) {
   return assets.SpinButton;
 }
 
-QImage StretchedTo(const QImage& source, const QRect& from, QSize size) {
-  return source.copy(from).scaled(size.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
-                                  Qt::SmoothTransformation);
-}
-
 }  // namespace
 
 CabinetPainter::CabinetPainter(const SkinAssets& assets, const GameState& state, Hooks hooks,
-                               int logicalDpi)
+                               qreal density)
     : assets_(assets),
       state_(state),
       hooks_(std::move(hooks)),
-      scale_(assets.Scale),
-      geometry_(assets.Geometry),
+      density_(density),
       digits_(assets.DigitsSmall, assets.GreenSmall),
-      fonts_(PanelFontsFor(assets.Scale.ScreenWidth())),
-      surface_(scale_(kDesignWidth), scale_(kDesignHeight), QImage::Format_RGB32) {
-  const int dotsPerMeter = static_cast<int>(logicalDpi / 0.0254 + 0.5);
-  surface_.setDotsPerMeterX(dotsPerMeter);
-  surface_.setDotsPerMeterY(dotsPerMeter);
-  surface_.fill(Qt::black);
+      meterDigits_(assets.DigitsSmall, assets.GreenSmall, density) {
   PreparePictures();
 }
 
 void CabinetPainter::PreparePictures() {
+  scale_ = assets_.Scale;
   geometry_ = assets_.Geometry;
-  background_ = assets_.BackgroundPicture.scaled(surface_.size(), Qt::IgnoreAspectRatio,
-                                                 Qt::SmoothTransformation);
-  // A button picture's pixel size counts in design units: the button grows with the screen.
+  digits_ = DigitDisplay(assets_.DigitsSmall, assets_.GreenSmall);
+  meterDigits_ = DigitDisplay(assets_.DigitsSmall, assets_.GreenSmall, density_);
+  fonts_ = PanelFontsFor(scale_.CabinetWidth(), meterDigits_.GlyphWidth());
+  // The emblem keeps its own size in the window system's pixels; its mask stays two-coloured.
+  const QSize emblem(qRound(assets_.Logo.width() * density_),
+                     qRound(assets_.Logo.height() * density_));
+  logo_ = density_ == 1.0
+              ? assets_.Logo
+              : assets_.Logo.scaled(emblem, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  logoMask_ = density_ == 1.0
+                  ? assets_.LogoMask
+                  : assets_.LogoMask.scaled(emblem, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  surface_ = QImage(scale_(kDesignWidth), scale_(kDesignHeight), QImage::Format_RGB32);
+  surface_.fill(Qt::black);
+  const QImage& backgroundPicture = assets_.BackgroundPicture;
+  background_ = assets_.ScaledPicture(backgroundPicture, backgroundPicture.rect(), surface_.size());
+  // A button picture's pixel size counts in design units: the button grows with the cabinet.
   for (size_t i = 0; i < kButtonPlaces.size(); ++i) {
     const ButtonPlace& place = kButtonPlaces[i];
     const QImage& picture = ButtonPicture(assets_, place.code);
     const int w = picture.width(), h = picture.height();
     const QRect target(QPoint(scale_(place.x), scale_(place.y)),
                        QPoint(scale_(place.x + w) - 1, scale_(place.y + h / 2) - 1));
-    buttons_[i] = {target, StretchedTo(picture, QRect(0, 0, w, h / 2), target.size()),
-                   StretchedTo(picture, QRect(0, h / 2, w, h - h / 2), target.size())};
+    buttons_[i] = {target, assets_.ScaledPicture(picture, QRect(0, 0, w, h / 2), target.size()),
+                   assets_.ScaledPicture(picture, QRect(0, h / 2, w, h - h / 2), target.size())};
+  }
+  // The feature counters' icons, square, their design size scaled once here (the places they are
+  // drawn at may be a pixel larger, which the cleared row leaves black).
+  const QImage& icons = assets_.BonusImg;
+  const int icon = icons.height() / 3;
+  for (int row = 0; row < 3; ++row) {
+    bonusIcons_[static_cast<size_t>(row)] =
+        assets_.ScaledPicture(icons, QRect(0, row * icon, icons.width(), icon),
+                              QSize(scale_(icons.width()), scale_(icon)));
+  }
+}
+
+void CabinetPainter::Redraw() {
+  const std::array<bool, 4> lit = lit_;
+  const std::optional<int> winnings = winningsShown_;
+  PaintCabinet();
+  for (size_t i = 0; i < kButtonPlaces.size(); ++i) {
+    if (lit[i] != lit_[i]) DrawButton(kButtonPlaces[i].code, lit[i]);
+  }
+  if (winnings) DrawWinningsMeter(*winnings);
+  // A reel that is settling bounces a snapshot of its cell: take it again at the new size.
+  for (int cell = 0; cell < kReelCount; ++cell) {
+    if (settleBuffers_[cell].isNull()) continue;
+    CreateSettleBuffer(cell);
+    const QRect cellRect = CellRect(cell);
+    QPainter copier(&settleBuffers_[cell]);
+    copier.drawImage(0, 0, surface_, cellRect.left(), cellRect.top(), settleBuffers_[cell].width(),
+                     settleBuffers_[cell].height());
   }
 }
 
@@ -86,8 +118,8 @@ void CabinetPainter::PaintCabinet() {
 void CabinetPainter::DrawEmblem() {
   // The mask clears the emblem's shape (AND), the emblem fills it in (OR); black emblem pixels
   // under white mask pixels leave the background as it was.
-  const QImage& logo = assets_.Logo;
-  const QImage& mask = assets_.LogoMask;
+  const QImage& logo = logo_;
+  const QImage& mask = logoMask_;
   const int left = (scale_(kEmblemAreaWidth) - logo.width()) / 2;
   const int top = scale_(kEmblemTop);
   const QRect area = QRect(left, top, logo.width(), logo.height()) & surface_.rect();
@@ -109,15 +141,17 @@ void CabinetPainter::StopLineFlashing() {
   if (hooks_.flashTimer) hooks_.flashTimer(false);
 }
 
-const CabinetPainter::ScaledButton& CabinetPainter::Button(ButtonCode code) const {
+size_t CabinetPainter::ButtonIndex(ButtonCode code) const {
   for (size_t i = 0; i < kButtonPlaces.size(); ++i) {
-    if (kButtonPlaces[i].code == code) return buttons_[i];
+    if (kButtonPlaces[i].code == code) return i;
   }
-  return buttons_[3];  // any other code draws SPIN
+  return 3;  // any other code draws SPIN
 }
 
 void CabinetPainter::DrawButton(ButtonCode code, bool lit) {
-  const ScaledButton& button = Button(code);
+  const size_t index = ButtonIndex(code);
+  const ScaledButton& button = buttons_[index];
+  lit_[index] = lit;
   QPainter painter(&surface_);
   painter.drawImage(button.place.topLeft(), lit ? button.lit : button.unlit);
   Changed(button.place);

@@ -1,17 +1,20 @@
 #pragma once
-// The cabinet on the window surface: one back-buffer image that every drawing operation paints
-// into, reporting the rectangle it changed so the window can copy it out. A full repaint rebuilds
-// the whole cabinet from the game state. Pictures are scaled once, here, at construction.
+// The cabinet on the window surface: one back-buffer image, in device pixels, that every drawing
+// operation paints into, reporting the rectangle it changed so the window can copy it out. A full
+// repaint rebuilds the whole cabinet from the game state. The pictures this class draws itself are
+// scaled when the cabinet's size is set, never while drawing.
 
 #include <QImage>
 #include <QRect>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "Cabinet.h"
 #include "CabinetLayout.h"
 #include "DigitDisplay.h"
 #include "GameState.h"
+#include "PanelFonts.h"
 #include "SkinAssets.h"
 #include "SlotMachine.h"
 
@@ -24,19 +27,32 @@ class CabinetPainter : public Cabinet {
     std::function<void(bool)> flashTimer;       // start (true) or stop the 300 ms flash timer
   };
 
-  // `logicalDpi` turns the panel fonts' point sizes into pixels as the screen does.
+  // `density`: device pixels per pixel of the window system (2 on a 200 % display); the
+  // pictures drawn at their own pixel size (digits, emblem) take that many device pixels.
   CabinetPainter(const SkinAssets& assets, const GameState& state, Hooks hooks,
-                 int logicalDpi = 96);
+                 qreal density = 1.0);
 
-  // Takes the pictures of the skin assets again (after a new skin was loaded into them) and
-  // scales them for the cabinet; the next PaintCabinet shows them.
+  // Takes the skin assets again, after a new skin was loaded into them or they were prepared for
+  // another size: sizes the surface for their scale and scales the background, the buttons and
+  // the fonts. The next PaintCabinet or Redraw fills the surface.
   void PreparePictures();
+  // The density the next PreparePictures uses.
+  void SetDensity(qreal density) { density_ = density; }
+  qreal Density() const { return density_; }
+  // Paints the whole cabinet as it stood before PreparePictures: the buttons as last lit, the
+  // last win if it still showed, a settling reel's snapshot taken again. Used after a change of
+  // size, idle or in the middle of a spin.
+  void Redraw();
 
   // The machine whose reels the cells show; set once both exist.
   void SetMachine(const SlotMachine* machine) { machine_ = machine; }
 
   const QImage& Surface() const { return surface_; }
+  // The digits at their own pixel size, for other windows (the borrow dialog).
   const DigitDisplay& Digits() const { return digits_; }
+  // The cabinet's meters, and the emblem's size on the surface.
+  const DigitDisplay& MeterDigits() const { return meterDigits_; }
+  QSize EmblemSize() const { return logo_.size(); }
   QRect CellRect(int cell) const;
   int MeterRowY() const { return meterRowY_; }
 
@@ -68,7 +84,7 @@ class CabinetPainter : public Cabinet {
   void DrawMeter(int value, int rightDesign, int top, bool green);
   void DrawEmblem();
   void DrawIconRow(int count, int maxIcons, int iconRow, bool rightToLeft);
-  const ScaledButton& Button(ButtonCode code) const;
+  size_t ButtonIndex(ButtonCode code) const;
 
   const SkinAssets& assets_;
   const GameState& state_;
@@ -76,12 +92,17 @@ class CabinetPainter : public Cabinet {
   Hooks hooks_;
   ScreenScale scale_;
   ReelGeometry geometry_;
-  DigitDisplay digits_;
+  qreal density_ = 1.0;
+  DigitDisplay digits_, meterDigits_;
+  QImage logo_, logoMask_;  // at the density
   PanelFonts fonts_;
 
   QImage surface_;
   QImage background_;  // stretched to the cabinet once
   std::array<ScaledButton, 4> buttons_;
+  std::array<QImage, 3> bonusIcons_;  // bar, cherries, bell, each scaled to ScreenScale(16)
+  std::array<bool, 4> lit_{};         // as last drawn, in the order of kButtonPlaces
+  std::optional<int> winningsShown_;
   std::array<QImage, kReelCount> settleBuffers_;
   int meterRowY_ = 0;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // Numbers in seven-segment glyphs copied from a digit strip (glyph d at columns 16d..16d+15,
-// 16 x 21 pixels, never scaled). Usable on any paint device: the cabinet's meters and the borrow
-// dialog draw with it.
+// 16 x 21 pixels). The glyphs keep their own size whatever the cabinet's; on a denser display
+// each glyph pixel takes `density` device pixels, as everything else in the window system does.
+// Usable on any paint device: the cabinet's meters and the borrow dialog draw with it.
 
 #include <QImage>
 #include <QPainter>
@@ -13,7 +14,7 @@ inline constexpr int kGlyphHeight = 21;
 
 class DigitDisplay {
  public:
-  DigitDisplay(QImage red, QImage green) : red_(std::move(red)), green_(std::move(green)) {}
+  DigitDisplay(QImage red, QImage green, qreal density = 1.0);
 
   // Draws `value` (at most ten digits; negative values show as 0) with its right edge at
   // `anchorX` when right-aligned, else starting there. One glyph's width of black beyond the
@@ -23,10 +24,14 @@ class DigitDisplay {
                   bool rightAligned) const;
 
   // The rectangle DrawDigits paints for a value, black clearing included.
-  static QRect DigitsRect(int value, int anchorX, int top, bool rightAligned);
+  QRect DigitsRect(int value, int anchorX, int top, bool rightAligned) const;
+
+  int GlyphWidth() const { return glyphWidth_; }
+  int GlyphHeight() const { return glyphHeight_; }
 
  private:
   QImage red_, green_;
+  int glyphWidth_ = kGlyphWidth, glyphHeight_ = kGlyphHeight;
 };
 
 }  // namespace zorvani

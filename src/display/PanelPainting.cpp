@@ -1,32 +1,11 @@
 // The status panel with its labels and meters, and the two icon rows of the feature counters.
 
 #include <QPainter>
+#include <algorithm>
 
 #include "CabinetPainter.h"
 
 namespace zorvani {
-
-PanelFonts PanelFontsFor(int screenWidth) {
-  struct Step {
-    int below;  // applies to widths below this
-    bool bold;
-    int panelPt, slotPt;
-  };
-  constexpr Step kSteps[] = {{851, false, 8, 10}, {1151, false, 10, 12}, {1301, true, 12, 14}};
-  Step chosen{0, true, 14, 18};
-  for (const Step& step : kSteps) {
-    if (screenWidth < step.below) {
-      chosen = step;
-      break;
-    }
-  }
-  PanelFonts fonts;
-  fonts.panel = QFont(QString::fromLatin1(kPanelFontFamily), chosen.panelPt,
-                      chosen.bold ? QFont::Bold : QFont::Normal);
-  fonts.slot = QFont(QString::fromLatin1(kPanelFontFamily), chosen.slotPt,
-                     chosen.bold ? QFont::Bold : QFont::Normal);
-  return fonts;
-}
 
 namespace {
 
@@ -42,30 +21,44 @@ void DrawCentred(QPainter& painter, const QString& text, int cx, int cy) {
 }  // namespace
 
 void CabinetPainter::DrawStatusPanel() {
+  meterRowY_ = scale_(kMeterRowTop) + 3;
+  winningsShown_.reset();
   QPainter painter(&surface_);
+  // Down to the bottom of the meter row, whose digits keep their pixel size and reach below the
+  // panel on a small cabinet: a win shown there must not leave a stripe behind.
+  const int bottom = std::max(scale_(kPanelBottom), meterRowY_ + meterDigits_.GlyphHeight());
   painter.fillRect(QRect(QPoint(scale_(kPanelLeft), scale_(kPanelTop)),
-                         QPoint(scale_(kPanelRight) - 1, scale_(kPanelBottom) - 1)),
+                         QPoint(scale_(kPanelRight) - 1, bottom - 1)),
                    Qt::black);
-  painter.setFont(fonts_.panel);
   painter.setPen(Qt::white);
   painter.setBackground(Qt::black);
   painter.setBackgroundMode(Qt::OpaqueMode);
-  const QFontMetrics metrics(fonts_.panel, &surface_);
-  for (const PanelLabel& label : kPanelLabels) {
+  int labelsBottom = bottom;
+  for (size_t i = 0; i < kPanelLabels.size(); ++i) {
+    const PanelLabel& label = kPanelLabels[i];
     const QString text = QString::fromLatin1(label.text);
-    painter.drawText(
-        QRect(scale_(label.x), scale_(label.y), metrics.horizontalAdvance(text), metrics.height()),
-        Qt::AlignLeft | Qt::AlignTop, text);
+    const QFontMetrics metrics(fonts_.labels[i], &surface_);
+    // The label's box stops where its meter's room starts, so that drawing the panel again at a
+    // spin start never covers a digit of a meter that is not redrawn then (the Bell Pool).
+    const int glyph = meterDigits_.GlyphWidth();
+    const int left = LabelLeft(label, fonts_.labels[i], scale_, glyph), top = scale_(label.y);
+    const int width =
+        std::min(metrics.horizontalAdvance(text), LabelRoomRight(label, scale_, glyph) - left);
+    painter.setFont(fonts_.labels[i]);
+    painter.setClipRect(QRect(left, top, width, metrics.height()));
+    painter.drawText(QRect(left, top, metrics.horizontalAdvance(text), metrics.height()),
+                     Qt::AlignLeft | Qt::AlignTop, text);
+    labelsBottom = std::max(labelsBottom, top + metrics.height());
   }
-  meterRowY_ = scale_(kMeterRowTop) + 3;
+  painter.setClipping(false);
 
   painter.setBackgroundMode(Qt::TransparentMode);
+  painter.setFont(fonts_.insert);
   DrawCentred(painter, QStringLiteral("Insert"), scale_(kSlotCentreX), scale_(kInsertCentreY));
   painter.setFont(fonts_.slot);
   painter.setPen(Qt::black);
   DrawCentred(painter, QStringLiteral("Coins"), scale_(kSlotCentreX), scale_(kCoinsCentreY));
-  // The labels reach below the panel fill; the slot texts sit far away. Report both areas.
-  Changed(QRect(0, 0, surface_.width(), scale_(kBellPoolMeterTop) + 2 * metrics.height()));
+  Changed(QRect(0, 0, surface_.width(), labelsBottom));
   Changed(QRect(scale_(kSlotCentreX) - scale_(60), scale_(kInsertCentreY) - scale_(30), scale_(120),
                 scale_(kCoinsCentreY - kInsertCentreY) + scale_(60)));
 }
@@ -73,8 +66,8 @@ void CabinetPainter::DrawStatusPanel() {
 void CabinetPainter::DrawMeter(int value, int rightDesign, int top, bool green) {
   const int anchor = scale_(rightDesign);
   QPainter painter(&surface_);
-  digits_.DrawDigits(painter, value, anchor, top, green, true);
-  Changed(DigitDisplay::DigitsRect(value, anchor, top, true));
+  meterDigits_.DrawDigits(painter, value, anchor, top, green, true);
+  Changed(meterDigits_.DigitsRect(value, anchor, top, true));
 }
 
 void CabinetPainter::DrawCreditsMeter() {
@@ -88,6 +81,7 @@ void CabinetPainter::DrawBellPoolMeter() {
 }
 void CabinetPainter::DrawWinningsMeter(int amount) {
   DrawMeter(amount, kWinningsMeterRight, meterRowY_, false);
+  winningsShown_ = amount;
 }
 
 void CabinetPainter::DrawIconRow(int count, int maxIcons, int iconRow, bool rightToLeft) {
@@ -97,12 +91,10 @@ void CabinetPainter::DrawIconRow(int count, int maxIcons, int iconRow, bool righ
                    QPoint(scale_(rowLeft + maxIcons * icon) - 1, scale_(kIconRowTop + icon) - 1));
   QPainter painter(&surface_);
   painter.fillRect(area, Qt::black);
-  const QRect source(0, iconRow * icon, assets_.BonusImg.width(), icon);
   for (int k = 0; k < maxIcons && k < count; ++k) {
     const int left = rightToLeft ? kBellRowRight - (k + 1) * icon : kCherryRowLeft + k * icon;
-    const QRect place(QPoint(scale_(left), scale_(kIconRowTop)),
-                      QPoint(scale_(left + icon) - 1, scale_(kIconRowTop + icon) - 1));
-    painter.drawImage(place, assets_.BonusImg, source);
+    painter.drawImage(QPoint(scale_(left), scale_(kIconRowTop)),
+                      bonusIcons_[static_cast<size_t>(iconRow)]);
   }
   Changed(area);
 }

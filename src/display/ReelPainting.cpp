@@ -30,6 +30,8 @@ void CabinetPainter::DrawSpinningReel(int cell, int offset) {
   const int size = geometry_.CellSize;
   const int height = geometry_.BlurStripHeight;
   const int width = target.width();
+  // An offset counted on a strip of another size (the cabinet was resized mid-spin) wraps too.
+  offset = height > 0 ? ((offset % height) + height) % height : 0;
   QPainter painter(&surface_);
   if (offset + size > height) {
     // The strip wraps: its last rows on top, its first rows below them.

@@ -5,11 +5,33 @@
 #include <algorithm>
 #include <array>
 
+#include "BuiltInArt.h"
 #include "FileSearch.h"
 #include "JpegDecoder.h"
 
 namespace zorvani {
 namespace {
+
+struct BuiltInFile {
+  QImage SkinAssets::*picture;
+  const char* name;  // under :/art/
+};
+
+constexpr std::array<BuiltInFile, 13> kBuiltInFiles = {{
+    {&SkinAssets::BackgroundPicture, "background.jpg"},
+    {&SkinAssets::BlurStripPicture, "blur.jpg"},
+    {&SkinAssets::BonusBlurStripPicture, "bonusblur.jpg"},
+    {&SkinAssets::SymbolSheetPicture, "symbols.jpg"},
+    {&SkinAssets::BetMaxButton, "bet5but.jpg"},
+    {&SkinAssets::SpinButton, "spinbut.jpg"},
+    {&SkinAssets::StopButton, "stopbut.jpg"},
+    {&SkinAssets::BetOneButton, "bet1but.jpg"},
+    {&SkinAssets::DigitsSmall, "digits_red.bmp"},
+    {&SkinAssets::GreenSmall, "digits_green.bmp"},
+    {&SkinAssets::BonusImg, "bonusimg.bmp"},
+    {&SkinAssets::Logo, "logo.bmp"},
+    {&SkinAssets::LogoMask, "logomask.bmp"},
+}};
 
 QImage BuiltIn(const char* name) {
   QFile file(QStringLiteral(":/art/") + QLatin1String(name));
@@ -24,33 +46,10 @@ QImage BuiltIn(const char* name) {
   return QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
 }
 
-struct PreScaledSheet {
-  int screenWidth;
-  const char* suffix;  // after the skin prefix
-  int cellSize;
-};
-
-constexpr std::array<PreScaledSheet, 5> kPreScaledSheets = {{
-    {1600, "152.jpg", 152},
-    {1280, "122.jpg", 122},
-    {1152, "110.jpg", 110},
-    {1024, "98.jpg", 98},
-    {640, "61.jpg", 61},
-}};
-
 // A replacement file in the first of `folders` holding one, its name matched without regard to
 // case; empty when there is none.
 QString FindPicture(const std::vector<std::string>& folders, const QString& name) {
   return QString::fromStdString(FindFileInFolders(folders, name.toStdString()));
-}
-
-// `source` stretched to width x height; null when that size is beyond the picture limits or
-// there is no memory for it.
-QImage Stretched(const QImage& source, int width, int height) {
-  width = std::max(width, 1);
-  height = std::max(height, 1);
-  if (source.isNull() || !PictureSizeAllowed(width, height)) return {};
-  return source.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // Tells the player that a replacement picture cannot be used.
@@ -64,107 +63,121 @@ constexpr char kTooLargeForScreen[] = "The picture is too large for this screen"
 
 }  // namespace
 
-SkinAssets::SkinAssets()
-    : BackgroundPicture(BuiltIn("background.jpg")),
-      BlurStripPicture(BuiltIn("blur.jpg")),
-      BonusBlurStripPicture(BuiltIn("bonusblur.jpg")),
-      SymbolSheetPicture(BuiltIn("symbols.jpg")),
-      BetMaxButton(BuiltIn("bet5but.jpg")),
-      SpinButton(BuiltIn("spinbut.jpg")),
-      StopButton(BuiltIn("stopbut.jpg")),
-      BetOneButton(BuiltIn("bet1but.jpg")),
-      DigitsSmall(BuiltIn("digits_red.bmp")),
-      GreenSmall(BuiltIn("digits_green.bmp")),
-      BonusImg(BuiltIn("bonusimg.bmp")),
-      Logo(BuiltIn("logo.bmp")),
-      LogoMask(BuiltIn("logomask.bmp")) {}
+SkinAssets::SkinAssets() {
+  for (const BuiltInFile& file : kBuiltInFiles) this->*file.picture = BuiltIn(file.name);
+}
 
-bool SkinAssets::Replace(QImage SkinAssets::*picture, const QString& path, Messages& messages) {
+int SkinAssets::IndexOf(const QImage& picture) const {
+  for (size_t i = 0; i < kBuiltInFiles.size(); ++i) {
+    if (&(this->*kBuiltInFiles[i].picture) == &picture) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool SkinAssets::IsBuiltIn(const QImage& picture) const {
+  const int index = IndexOf(picture);
+  return index >= 0 && replacedFrom_[static_cast<size_t>(index)].isEmpty();
+}
+
+QImage SkinAssets::ScaledPicture(const QImage& picture, const QRect& from, QSize size) const {
+  const int index = IndexOf(picture);
+  if (index >= 0 && replacedFrom_[static_cast<size_t>(index)].isEmpty()) {
+    return BuiltInPictureAt(QLatin1String(kBuiltInFiles[static_cast<size_t>(index)].name), picture,
+                            from, size, rendered_.get());
+  }
+  // Null when that size is beyond the picture limits or there is no memory for it.
+  size = size.expandedTo(QSize(1, 1));
+  if (picture.isNull() || !PictureSizeAllowed(size.width(), size.height())) return {};
+  return picture.copy(from).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+bool SkinAssets::Replace(QImage& picture, const QString& path, Messages& messages) {
   const DecodedJpeg decoded = DecodeJpegFile(path);
   if (!decoded.ok()) {
     ReportPicture(path, decoded.error, messages);
     return false;
   }
-  this->*picture = decoded.image;
-  replacedFrom_.emplace_back(picture, path);
+  picture = decoded.image;
+  if (const int index = IndexOf(picture); index >= 0)
+    replacedFrom_[static_cast<size_t>(index)] = path;
   return true;
 }
 
-void SkinAssets::KeepWithinLimitsOnScreen(QImage SkinAssets::*picture, const char* builtInName,
-                                          Messages& messages) {
-  const QImage& current = this->*picture;
-  if (PictureSizeAllowed(std::max(Scale(current.width()), 1),
-                         std::max(Scale(current.height()), 1))) {
+void SkinAssets::KeepWithinLimitsOnScreen(QImage& picture, Messages& messages) {
+  const int index = IndexOf(picture);
+  if (index < 0 || replacedFrom_[static_cast<size_t>(index)].isEmpty()) return;
+  if (PictureSizeAllowed(std::max(Scale(picture.width()), 1), std::max(Scale(picture.height()), 1)))
     return;
-  }
-  // Only a replacement file can be this large; the last one taken is the one shown.
-  QString file;
-  for (const auto& [replaced, path] : replacedFrom_) {
-    if (replaced == picture) file = path;
-  }
-  ReportPicture(file, QLatin1String(kTooLargeForScreen), messages);
-  this->*picture = BuiltIn(builtInName);
+  const size_t i = static_cast<size_t>(index);
+  ReportPicture(replacedFrom_[i], QLatin1String(kTooLargeForScreen), messages);
+  picture = BuiltIn(kBuiltInFiles[i].name);
+  replacedFrom_[i].clear();
 }
 
 void SkinAssets::LoadSkinPictures(const std::vector<std::string>& folders,
                                   const QString& skinPrefix, Messages& messages) {
-  const std::array<std::pair<QString, QImage SkinAssets::*>, 7> replacements = {{
-      {QStringLiteral("tester.jpg"), &SkinAssets::BackgroundPicture},
-      {QStringLiteral("motionx.jpg"), &SkinAssets::BlurStripPicture},
-      {QStringLiteral("Bet5But.jpg"), &SkinAssets::BetMaxButton},
-      {QStringLiteral("SpinBut.jpg"), &SkinAssets::SpinButton},
-      {QStringLiteral("Bet1But.jpg"), &SkinAssets::BetOneButton},
-      {QStringLiteral("StopBut.jpg"), &SkinAssets::StopButton},
-      {skinPrefix + QStringLiteral(".jpg"), &SkinAssets::SymbolSheetPicture},
+  const std::array<std::pair<QString, QImage*>, 7> replacements = {{
+      {QStringLiteral("tester.jpg"), &BackgroundPicture},
+      {QStringLiteral("motionx.jpg"), &BlurStripPicture},
+      {QStringLiteral("Bet5But.jpg"), &BetMaxButton},
+      {QStringLiteral("SpinBut.jpg"), &SpinButton},
+      {QStringLiteral("Bet1But.jpg"), &BetOneButton},
+      {QStringLiteral("StopBut.jpg"), &StopButton},
+      {skinPrefix + QStringLiteral(".jpg"), &SymbolSheetPicture},
   }};
   for (const auto& [name, picture] : replacements) {
     const QString path = FindPicture(folders, name);
-    if (!path.isEmpty()) Replace(picture, path, messages);
+    if (!path.isEmpty()) Replace(*picture, path, messages);
   }
 }
 
-void SkinAssets::PrepareReelArtwork(int screenWidth, const std::vector<std::string>& folders,
+void SkinAssets::PrepareReelArtwork(int cabinetWidth, const std::vector<std::string>& folders,
                                     const QString& skinPrefix, Messages& messages) {
-  Scale = ScreenScale(screenWidth);
-  // The blur strip and the buttons are drawn scaled for the screen (the background only ever
-  // to the window's size): one that would be too large once scaled gives way to the built-in.
-  const std::array<std::pair<QImage SkinAssets::*, const char*>, 5> scaledPictures = {{
-      {&SkinAssets::BlurStripPicture, "blur.jpg"},
-      {&SkinAssets::BetMaxButton, "bet5but.jpg"},
-      {&SkinAssets::SpinButton, "spinbut.jpg"},
-      {&SkinAssets::BetOneButton, "bet1but.jpg"},
-      {&SkinAssets::StopButton, "stopbut.jpg"},
-  }};
-  for (const auto& [picture, builtInName] : scaledPictures) {
-    KeepWithinLimitsOnScreen(picture, builtInName, messages);
-  }
-  BlurStrip = Stretched(BlurStripPicture, Scale(BlurStripPicture.width()),
-                        Scale(BlurStripPicture.height()));
-  BonusBlurStrip = Stretched(BonusBlurStripPicture, BlurStrip.width(), BlurStrip.height());
+  Scale = ScreenScale(cabinetWidth);
+  // The blur strip and the buttons are drawn scaled for the cabinet (the background only ever to
+  // the window's size): one that would be too large once scaled gives way to the built-in.
+  for (QImage* picture :
+       {&BlurStripPicture, &BetMaxButton, &SpinButton, &BetOneButton, &StopButton})
+    KeepWithinLimitsOnScreen(*picture, messages);
+  const QRect blurRect = BlurStripPicture.rect();
+  BlurStrip = ScaledPicture(BlurStripPicture, blurRect,
+                            QSize(Scale(blurRect.width()), Scale(blurRect.height())));
+  BonusBlurStrip =
+      ScaledPicture(BonusBlurStripPicture, BonusBlurStripPicture.rect(), BlurStrip.size());
 
-  bool preScaled = screenWidth == kDesignWidth;
-  int cellSize = 76;
+  // A sheet made for this width is taken as it stands; it replaces the loaded sheet only here, so
+  // that the cabinet at another width is scaled from the skin's own sheet again.
+  const QImage* preScaled = cabinetWidth == kDesignWidth ? &SymbolSheetPicture : nullptr;
+  int cellSize = kCellSize;
   for (const PreScaledSheet& sheet : kPreScaledSheets) {
-    if (sheet.screenWidth != screenWidth) continue;
+    if (sheet.cabinetWidth != cabinetWidth) continue;
     const QString path = FindPicture(folders, skinPrefix + QLatin1String(sheet.suffix));
-    if (!path.isEmpty() && Replace(&SkinAssets::SymbolSheetPicture, path, messages)) {
-      preScaled = true;
+    if (path.isEmpty()) continue;
+    auto known = preScaledSheets_.find(path);
+    if (known == preScaledSheets_.end()) {
+      QImage decoded;
+      Replace(decoded, path, messages);
+      known = preScaledSheets_.emplace(path, decoded).first;
+    }
+    if (!known->second.isNull()) {
+      preScaled = &known->second;
       cellSize = sheet.cellSize;
     }
   }
-  if (preScaled) {
-    SymbolSheet = SymbolSheetPicture;
+  if (preScaled != nullptr) {
+    SymbolSheet = *preScaled;
     Geometry.CellSize = cellSize;
   } else {
-    KeepWithinLimitsOnScreen(&SkinAssets::SymbolSheetPicture, "symbols.jpg", messages);
-    SymbolSheet = Stretched(SymbolSheetPicture, Scale(SymbolSheetPicture.width()),
-                            Scale(SymbolSheetPicture.height()));
-    Geometry.CellSize = Scale(76);
+    KeepWithinLimitsOnScreen(SymbolSheetPicture, messages);
+    SymbolSheet =
+        ScaledPicture(SymbolSheetPicture, SymbolSheetPicture.rect(),
+                      QSize(Scale(SymbolSheetPicture.width()), Scale(SymbolSheetPicture.height())));
+    Geometry.CellSize = Scale(kCellSize);
   }
-  Geometry.CellPitch = Scale(85);
-  Geometry.ReelOriginX = Scale(271);
-  Geometry.ReelOriginY = Scale(234);
-  Geometry.CellGap = Scale(6);
+  Geometry.CellPitch = Scale(kCellPitch);
+  Geometry.ReelOriginX = Scale(kReelOriginX);
+  Geometry.ReelOriginY = Scale(kReelOriginY);
+  Geometry.CellGap = Scale(kCellGap);
   Geometry.BlurStripHeight = std::max(BlurStrip.height(), 1);
 }
 

@@ -1,27 +1,32 @@
 #pragma once
 // The cabinet's pictures: the built-in ones, replacement files (beside the program, installed with
-// it or in a chosen skin's folder), and the reel
-// artwork scaled once for the screen, with the reel-window geometry derived from it. Nothing is
-// decoded or scaled after start-up.
+// it or in a chosen skin's folder), and the reel artwork scaled for the cabinet's size, with the
+// reel-window geometry derived from it. Pictures are decoded when a skin is loaded and scaled
+// whenever the cabinet changes size, never while drawing.
 
 #include <QImage>
+#include <QRect>
 #include <QString>
+#include <array>
+#include <map>
+#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "CabinetLayout.h"
 #include "Messages.h"
+#include "RenderedArt.h"
 #include "ScreenScale.h"
 
 namespace zorvani {
 
 struct ReelGeometry {
-  int CellSize = 76;
-  int CellPitch = 85;
-  int ReelOriginX = 271;
-  int ReelOriginY = 234;
-  int CellGap = 6;
-  int BlurStripHeight = 912;
+  int CellSize = kCellSize;
+  int CellPitch = kCellPitch;
+  int ReelOriginX = kReelOriginX;
+  int ReelOriginY = kReelOriginY;
+  int CellGap = kCellGap;
+  int BlurStripHeight = kBlurStripHeight;
 };
 
 class SkinAssets {
@@ -34,10 +39,24 @@ class SkinAssets {
   // reported with its name and the decoder's reason; the picture stays as it was.
   void LoadSkinPictures(const std::vector<std::string>& folders, const QString& skinPrefix,
                         Messages& messages);
-  // Scales the reel artwork for the screen (or takes a pre-scaled symbol sheet from the first of
-  // `folders` holding one) and sets the geometry.
-  void PrepareReelArtwork(int screenWidth, const std::vector<std::string>& folders,
+  // Scales the reel artwork for a cabinet `cabinetWidth` pixels wide (or takes a pre-scaled
+  // symbol sheet from the first of `folders` holding one) and sets the geometry. May be called
+  // again for another width: the loaded pictures stay as they are, and a pre-scaled sheet is
+  // decoded (or reported unreadable) once.
+  void PrepareReelArtwork(int cabinetWidth, const std::vector<std::string>& folders,
                           const QString& skinPrefix, Messages& messages);
+
+  // The part `from` of `picture` (one of the loaded pictures below) at `size` pixels: a built-in
+  // picture through BuiltInPictureAt, a replacement stretched.
+  QImage ScaledPicture(const QImage& picture, const QRect& from, QSize size) const;
+  // Whether `picture` (one of the loaded pictures below) is still the built-in one.
+  bool IsBuiltIn(const QImage& picture) const;
+
+  // Built-in pictures rendered at a cabinet's size (see BuiltInPictureAt): from the next
+  // PrepareReelArtwork and ScaledPicture on, a built-in picture wanted at exactly a size they were
+  // rendered at is taken from them. Replacement pictures never are.
+  void SetRenderedArt(std::shared_ptr<const RenderedArt> art) { rendered_ = std::move(art); }
+  const std::shared_ptr<const RenderedArt>& RenderedArtwork() const { return rendered_; }
 
   // After loading: the pictures at their natural size.
   QImage BackgroundPicture, BlurStripPicture, BonusBlurStripPicture, SymbolSheetPicture;
@@ -50,14 +69,17 @@ class SkinAssets {
   ScreenScale Scale;
 
  private:
-  bool Replace(QImage SkinAssets::*picture, const QString& path, Messages& messages);
-  // A picture drawn scaled for the screen that would be beyond the picture limits once scaled is
-  // reported with its file and replaced by the built-in `builtInName`.
-  void KeepWithinLimitsOnScreen(QImage SkinAssets::*picture, const char* builtInName,
-                                Messages& messages);
+  static constexpr size_t kPictureCount = 13;
+  bool Replace(QImage& picture, const QString& path, Messages& messages);
+  int IndexOf(const QImage& picture) const;
+  // A replacement picture that would be beyond the picture limits once scaled for the cabinet is
+  // reported with its file and gives way to the built-in one.
+  void KeepWithinLimitsOnScreen(QImage& picture, Messages& messages);
 
-  // The pictures taken from replacement files, and the files, in the order they were taken.
-  std::vector<std::pair<QImage SkinAssets::*, QString>> replacedFrom_;
+  // The file each picture was taken from; empty for a built-in picture.
+  std::array<QString, kPictureCount> replacedFrom_{};
+  std::map<QString, QImage> preScaledSheets_;  // by path; a null image could not be decoded
+  std::shared_ptr<const RenderedArt> rendered_;
 };
 
 }  // namespace zorvani

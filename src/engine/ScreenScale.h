@@ -1,7 +1,8 @@
 #pragma once
-// The cabinet is laid out in an 800 x 600 design space. ScreenScale maps a design value to screen
-// pixels: v x (screen width / 800), truncated toward zero, one factor for x and y. It is computed
-// exactly in integers, so values that land on a whole pixel are never a pixel short.
+// The cabinet is laid out in an 800 x 600 design space. ScreenScale maps a design value to the
+// pixels of the cabinet as drawn: v x (cabinet width / 800), truncated toward zero, one factor for
+// x and y. It is computed exactly in integers, so values that land on a whole pixel are never a
+// pixel short.
 
 #include <cstdint>
 
@@ -12,16 +13,17 @@ inline constexpr int kDesignHeight = 600;
 
 class ScreenScale {
  public:
-  constexpr explicit ScreenScale(int screenWidth = kDesignWidth) : screenWidth_(screenWidth) {}
+  constexpr explicit ScreenScale(int cabinetWidth = kDesignWidth) : cabinetWidth_(cabinetWidth) {}
 
   constexpr int operator()(int designValue) const {
-    return static_cast<int>(int64_t{designValue} * screenWidth_ / kDesignWidth);
+    return static_cast<int>(int64_t{designValue} * cabinetWidth_ / kDesignWidth);
   }
 
-  constexpr int ScreenWidth() const { return screenWidth_; }
+  // The width the cabinet is drawn at, in pixels.
+  constexpr int CabinetWidth() const { return cabinetWidth_; }
 
  private:
-  int screenWidth_;
+  int cabinetWidth_;
 };
 
 }  // namespace zorvani

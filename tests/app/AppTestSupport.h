@@ -45,8 +45,12 @@ class PrivateSettings {
   PrivateSettings() {
     qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
     qputenv("XDG_DATA_HOME", dir_.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CACHE_HOME", dir_.filePath(QStringLiteral("cache")).toUtf8());
   }
-  ~PrivateSettings() { qunsetenv("XDG_DATA_HOME"); }
+  ~PrivateSettings() {
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CACHE_HOME");
+  }
   QString Path() const { return dir_.path(); }
   // The folder of the player's skin `name`, made empty; ends in '/'.
   QString PlayerSkin(const QString& name) const {

@@ -77,6 +77,8 @@ TEST(MainMenuTest, MenuBarInOrderIdleAndDuringASpin) {
                        "  Sound [x]",
                        "  Music [x]",
                        "  -",
+                       "  &Full Screen [ ]",
+                       "  -",
                        "  S&kin" + rests,
                        "    Zorvani [x]",
                        "    Zorvani Neon Nights [ ]",
@@ -131,7 +133,8 @@ TEST(MainMenuTest, ShortcutsSpareNewGameAndAreAllInTheManual) {
   }
   shortcuts.sort();
   // New Game throws the game in play away without asking: only the menu starts one.
-  EXPECT_EQ(ToStd(shortcuts), ToStd({"Ctrl+O: &Open Game", "Ctrl+Q: E&xit", "Ctrl+S: &Save Game"}));
+  EXPECT_EQ(ToStd(shortcuts), ToStd({"Ctrl+O: &Open Game", "Ctrl+Q: E&xit", "Ctrl+S: &Save Game",
+                                     "Esc: Leave Full Screen", "F11: &Full Screen"}));
   EXPECT_TRUE(FindAction(window, QStringLiteral("&New Game"))->shortcut().isEmpty());
 
   const QStringList rows = ManualKeyRows();

@@ -92,8 +92,10 @@ TEST(SkinChoiceTest, ApplyingWhileIdleChangesPicturesTitleAndSoundsAndIsRemember
     EXPECT_EQ(CheckedSkin(window), QStringLiteral("neon"));
     EXPECT_EQ(window.Assets().BackgroundPicture, Decoded(NeonDir() + "tester.jpg"));
     EXPECT_EQ(window.Assets().SpinButton, Decoded(NeonDir() + "SpinBut.jpg"));
-    EXPECT_EQ(window.Assets().SymbolSheetPicture.size(),
-              window.Assets().SymbolSheet.size() * 76 / window.Assets().Geometry.CellSize);
+    // The sheet is scaled from the skin's own (truncation may lose a pixel per cell).
+    const QSize sheet = window.Assets().SymbolSheet.size() * 76 / window.Assets().Geometry.CellSize;
+    EXPECT_NEAR(window.Assets().SymbolSheetPicture.width(), sheet.width(), 4);
+    EXPECT_NEAR(window.Assets().SymbolSheetPicture.height(), sheet.height(), 4);
     EXPECT_NE(window.Painter().Surface(), builtInFrame);
     const QByteArray reelStop = FileBytes(NeonDir() + "Neon0.wav");
     ASSERT_FALSE(reelStop.isEmpty());
@@ -114,6 +116,29 @@ TEST(SkinChoiceTest, ApplyingWhileIdleChangesPicturesTitleAndSoundsAndIsRemember
   EXPECT_EQ(again.Assets().BackgroundPicture, SkinAssets().BackgroundPicture);
   EXPECT_NE(again.Painter().Surface(), neonFrame);
   EXPECT_TRUE(watcher.Texts().empty()) << watcher.Texts().front();
+}
+
+TEST(SkinChoiceTest, AResizeKeepsTheSkinsPictures) {
+  PrivateSettings folders;
+  ModalWatcher watcher;
+  MainWindow window;
+  window.show();
+  WaitUntilIdle(window);
+  ASSERT_TRUE(window.ApplySkin("neon"));
+  const int before = window.Painter().Surface().width();
+  window.resize(window.width() - 100, window.height() - 80);
+  testing::WaitFor([&] { return window.Painter().Surface().width() != before; }, 3000);
+  ASSERT_NE(window.Painter().Surface().width(), before);
+  const SkinAssets& assets = window.Assets();
+  EXPECT_EQ(assets.BackgroundPicture, Decoded(NeonDir() + "tester.jpg"));
+  EXPECT_FALSE(assets.IsBuiltIn(assets.BackgroundPicture));
+  // The cabinet's background is the skin's, scaled to the new size.
+  const QImage expected = assets.ScaledPicture(
+      assets.BackgroundPicture, assets.BackgroundPicture.rect(), window.Painter().Surface().size());
+  const QPoint inside(window.Painter().Surface().width() / 2, 5);
+  EXPECT_EQ(window.Painter().Surface().pixel(inside), expected.pixel(inside));
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Zorvani Neon Nights"));
+  EXPECT_TRUE(watcher.Texts().empty());
 }
 
 TEST(SkinChoiceTest, IsGreyedAndRefusedDuringASpin) {

@@ -18,9 +18,9 @@
 namespace zorvani::testing {
 
 struct CabinetFixture {
-  explicit CabinetFixture(int screenWidth, const QString& programDir = {}) {
+  explicit CabinetFixture(int screenWidth, const QString& programDir = {}, uint32_t seed = 1) {
     const QString dir = programDir.isEmpty() ? empty.path() + QLatin1Char('/') : programDir;
-    const std::vector<std::string> folders = {dir.toStdString()};
+    folders = {dir.toStdString()};
     assets.LoadSkinPictures(folders, QStringLiteral("Zorvani"), messages);
     assets.PrepareReelArtwork(screenWidth, folders, QStringLiteral("Zorvani"), messages);
     painter = std::make_unique<CabinetPainter>(
@@ -28,7 +28,7 @@ struct CabinetFixture {
         CabinetPainter::Hooks{[this](const QRect& r) { updated = updated.united(r); },
                               [this](bool on) { flashing = on; }});
     machine = std::make_unique<SlotMachine>(state, EnginePorts{*painter, sounds, pump, messages},
-                                            Random(1));
+                                            Random(seed));
     machine->SetReelGeometry(assets.Scale, assets.Geometry.BlurStripHeight);
     painter->SetMachine(machine.get());
     machine->LoadReelStrips();
@@ -37,7 +37,16 @@ struct CabinetFixture {
 
   const QImage& Surface() const { return painter->Surface(); }
 
+  // The cabinet drawn again at another width, as the window does after a change of size.
+  void Resize(int width) {
+    assets.PrepareReelArtwork(width, folders, QStringLiteral("Zorvani"), messages);
+    machine->SetReelGeometry(assets.Scale, assets.Geometry.BlurStripHeight);
+    painter->PreparePictures();
+    painter->Redraw();
+  }
+
   QTemporaryDir empty;
+  std::vector<std::string> folders;
   fakes::CallLog log;
   fakes::FakeMessages messages{log};
   fakes::FakeSounds sounds{log};

@@ -1,5 +1,5 @@
 // The drawing operations on the window surface: cells, spinning and settling reels, the flash
-// boxes, meters, buttons, icon rows, the emblem and the panel fonts.
+// boxes, meters, buttons, icon rows and the emblem.
 
 #include <gtest/gtest.h>
 
@@ -193,22 +193,6 @@ TEST(CabinetPainterTest, EmblemIsMaskedOntoTheBackground) {
   // The emblem covers part of its box and leaves the rest to the background.
   EXPECT_GT(opaque, 500);
   EXPECT_LT(opaque, 125 * 70 - 500);
-}
-
-TEST(CabinetPainterTest, PanelFontsGrowWithTheScreen) {
-  struct Case {
-    int width, panelPt, slotPt;
-    bool bold;
-  };
-  for (const Case c : {Case{800, 8, 10, false}, Case{850, 8, 10, false}, Case{851, 10, 12, false},
-                       Case{1024, 10, 12, false}, Case{1280, 12, 14, true},
-                       Case{1301, 14, 18, true}, Case{1600, 14, 18, true}}) {
-    const PanelFonts fonts = PanelFontsFor(c.width);
-    EXPECT_EQ(fonts.panel.pointSize(), c.panelPt) << c.width;
-    EXPECT_EQ(fonts.slot.pointSize(), c.slotPt) << c.width;
-    EXPECT_EQ(fonts.panel.bold(), c.bold) << c.width;
-    EXPECT_EQ(fonts.slot.bold(), c.bold) << c.width;
-  }
 }
 
 TEST(CabinetPainterTest, FullRepaintShowsIdleButtonsAndEveryCell) {

@@ -86,6 +86,43 @@ TEST(SkinAssetsTest, PreScaledSheetIsTakenOnlyWhenItsFileIsThere) {
   EXPECT_EQ(other.assets.Geometry.CellSize, 129);
 }
 
+TEST(SkinAssetsTest, PreparedAgainForOtherWidthsTheSheetComesFromTheSkinsOwn) {
+  QTemporaryDir dir;
+  const QString programDir = dir.path() + QLatin1Char('/');
+  WriteJpeg(programDir + QStringLiteral("Zorvani98.jpg"), 392, 392, QColor(10, 200, 10));
+  CabinetFixture f(1024, programDir);
+  ASSERT_EQ(f.assets.Geometry.CellSize, 98);
+  // Away from 1024 the loaded sheet is scaled again, not the pre-scaled one.
+  f.Resize(1366);
+  EXPECT_EQ(f.assets.Geometry.CellSize, 129);
+  EXPECT_EQ(f.assets.SymbolSheet.size(), QSize(519, 519));
+  EXPECT_EQ(f.assets.SymbolSheetPicture, SkinAssets().SymbolSheetPicture);
+  EXPECT_EQ(f.assets.SymbolSheet,
+            f.assets.ScaledPicture(f.assets.SymbolSheetPicture, f.assets.SymbolSheetPicture.rect(),
+                                   QSize(519, 519)));
+  // Back at 1024 the pre-scaled sheet returns, decoded once.
+  f.Resize(1024);
+  EXPECT_EQ(f.assets.Geometry.CellSize, 98);
+  EXPECT_EQ(f.assets.SymbolSheet.size(), QSize(392, 392));
+  EXPECT_TRUE(f.log.Lines().empty());
+}
+
+TEST(SkinAssetsTest, ABuiltInPictureIsMadeForItsSizeAndAReplacementIsStretched) {
+  QTemporaryDir dir;
+  const QString programDir = dir.path() + QLatin1Char('/');
+  WriteJpeg(programDir + QStringLiteral("SpinBut.jpg"), 74, 112, QColor(0, 0, 255));
+  CabinetFixture f(800, programDir);
+  EXPECT_TRUE(f.assets.IsBuiltIn(f.assets.BackgroundPicture));
+  EXPECT_FALSE(f.assets.IsBuiltIn(f.assets.SpinButton));
+  const QImage background = f.assets.ScaledPicture(f.assets.BackgroundPicture,
+                                                   f.assets.BackgroundPicture.rect(), {1600, 1200});
+  EXPECT_EQ(background.size(), QSize(1600, 1200));
+  const QImage spinHalf =
+      f.assets.ScaledPicture(f.assets.SpinButton, QRect(0, 0, 74, 56), QSize(148, 112));
+  EXPECT_EQ(spinHalf.size(), QSize(148, 112));
+  EXPECT_GT(QColor(spinHalf.pixel(70, 50)).blue(), 200);
+}
+
 TEST(SkinAssetsTest, ReplacementButtonChangesOnlyItsButton) {
   QTemporaryDir dir;
   const QString programDir = dir.path() + QLatin1Char('/');

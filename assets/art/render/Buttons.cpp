@@ -105,19 +105,32 @@ void DrawButton(QPainter& painter, const ButtonDesign& design, bool lit) {
   painter.drawPath(label);
 }
 
+const ButtonDesign& DesignOf(ButtonKind kind) {
+  for (const ButtonDesign& design : kDesigns) {
+    if (design.kind == kind) return design;
+  }
+  return kDesigns[0];
+}
+
 }  // namespace
 
 QImage ButtonStates(ButtonKind kind) {
   QImage image(kButtonWidth, 2 * kButtonHeight, QImage::Format_RGB32);
   image.fill(QColor::fromRgb(kWellColour));
-  for (const ButtonDesign& design : kDesigns) {
-    if (design.kind != kind) continue;
-    for (int lit = 0; lit < 2; ++lit) {
-      QPainter painter(&image);
-      painter.translate(0, lit * kButtonHeight);
-      DrawButton(painter, design, lit == 1);
-    }
+  for (int lit = 0; lit < 2; ++lit) {
+    QPainter painter(&image);
+    painter.translate(0, lit * kButtonHeight);
+    DrawButton(painter, DesignOf(kind), lit == 1);
   }
+  return image;
+}
+
+QImage ButtonFace(ButtonKind kind, bool lit, QSize size) {
+  QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  image.fill(QColor::fromRgb(kWellColour));
+  QPainter painter(&image);
+  MapDesignTo(painter, QSize(kButtonWidth, kButtonHeight), image.size());
+  DrawButton(painter, DesignOf(kind), lit);
   return image;
 }
 

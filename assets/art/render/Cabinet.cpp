@@ -4,6 +4,7 @@
 
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -309,32 +310,48 @@ void DrawMedallions(QPainter& painter, QPainter& glow) {
 
 // ---- The areas the game draws into ----------------------------------------------------------
 
-void RestoreGameAreas(QImage& cabinet) {
+void RestoreGameAreas(QImage& cabinet, int cabinetWidth) {
   QPainter painter(&cabinet);
   Smooth(painter);
+  MapDesignTo(painter, QSize(kCabinetWidth, kCabinetHeight), cabinet.size());
   // The status glass stays plain so the game's black fills and white labels sit on it cleanly.
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(3, 3, 3));
   painter.drawRoundedRect(QRectF(kStatusGlass), 3, 3);
-  // The reel boxes: exactly white, exactly where the game draws its cells.
+  // The reel boxes: exactly white, exactly on the pixels where the game draws its cells (which
+  // it places through ScreenScale: origin, pitch and size each scaled on their own).
+  painter.resetTransform();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  for (int row = 0; row < 3; ++row)
-    for (int column = 0; column < 3; ++column) painter.fillRect(ReelBox(column, row), Qt::white);
+  const zorvani::ScreenScale scale(cabinetWidth);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      painter.fillRect(QRect(scale(kReelLeft) + column * scale(kCellPitch),
+                             scale(kReelTop) + row * scale(kCellPitch),
+                             scale(kCellSize) - scale(kCellSize - kCellShown), scale(kCellSize)),
+                       Qt::white);
+    }
+  }
 }
 
 }  // namespace
 
-QImage Background() {
+QImage Background(int cabinetWidth) {
   // Four layers, bottom to top: the cabinet body; soft shadows; the light the lamps throw on
   // their surroundings (added); the lamps, lettering and medallions themselves.
-  QImage cabinet(kCabinetWidth, kCabinetHeight, QImage::Format_ARGB32_Premultiplied);
+  const QSize design(kCabinetWidth, kCabinetHeight);
+  const QSize size = ScaledSize(design, cabinetWidth);
+  const double blurScale = static_cast<double>(size.width()) / kCabinetWidth;
+  QImage cabinet(size, QImage::Format_ARGB32_Premultiplied);
   cabinet.fill(Qt::black);
-  QImage shadows = NewLayer(kCabinetWidth, kCabinetHeight);
-  QImage light = NewLayer(kCabinetWidth, kCabinetHeight);
-  QImage fittings = NewLayer(kCabinetWidth, kCabinetHeight);
+  QImage shadows = NewLayer(size.width(), size.height());
+  QImage light = NewLayer(size.width(), size.height());
+  QImage fittings = NewLayer(size.width(), size.height());
   {
     QPainter body(&cabinet), shadow(&shadows), glow(&light), painter(&fittings);
-    for (QPainter* p : {&body, &shadow, &glow, &painter}) Smooth(*p);
+    for (QPainter* p : {&body, &shadow, &glow, &painter}) {
+      Smooth(*p);
+      MapDesignTo(*p, design, size);
+    }
     DrawSvg(body, QStringLiteral("cabinet"), QRectF(0, 0, kCabinetWidth, kCabinetHeight));
     DrawTitle(painter, glow, shadow);
     DrawMarqueeLights(painter, glow);
@@ -346,7 +363,10 @@ QImage Background() {
     for (size_t i = 0; i < jewels.size(); ++i)
       DrawJewel(painter, glow, {692.0 + 31 * static_cast<double>(i), 48}, 10, jewels[i]);
   }
-  AddShadow(cabinet, shadows, 3.0);
+  // On a large cabinet the soft layers are blurred at about the design size (every blur here is
+  // at least two design pixels wide, so enlarging it again shows no steps).
+  const int reduce = std::max(1, static_cast<int>(blurScale));
+  AddShadow(cabinet, shadows, 3.0 * blurScale, {}, reduce);
   // Light spills softly around every lamp, with a wider, fainter halo beyond.
   QImage halo = light;
   {
@@ -354,13 +374,13 @@ QImage Background() {
     dim.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     dim.fillRect(halo.rect(), QColor(0, 0, 0, 110));
   }
-  AddGlow(cabinet, light, 2.2);
-  AddGlow(cabinet, halo, 8.0);
+  AddGlow(cabinet, light, 2.2 * blurScale, {}, reduce);
+  AddGlow(cabinet, halo, 8.0 * blurScale, {}, reduce);
   {
     QPainter painter(&cabinet);
     painter.drawImage(0, 0, fittings);
   }
-  RestoreGameAreas(cabinet);
+  RestoreGameAreas(cabinet, cabinetWidth);
   return cabinet.convertToFormat(QImage::Format_RGB32);
 }
 

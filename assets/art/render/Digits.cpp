@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "Effects.h"
 #include "Painting.h"
@@ -81,17 +82,25 @@ QColor Ramp(double v, bool green) {
   return green ? kStops.back().green : kStops.back().red;
 }
 
-}  // namespace
+// Light levels in [0, 1], row by row, of the whole strip drawn `glyphWidth` pixels per glyph.
+struct LightLevels {
+  int width = 0, height = 0;
+  std::vector<double> levels;
+};
 
-IndexedImage LedDigits(bool green) {
+LightLevels DrawLight(int glyphWidth) {
   // Light is drawn as grey levels: every segment dimly, lit ones fully, then a glow and a hot
   // core along the lit segments.
-  QImage dark = NewLayer(kWidth, kHeight), lit = NewLayer(kWidth, kHeight),
-         core = NewLayer(kWidth, kHeight);
+  const double factor = static_cast<double>(glyphWidth) / kGlyphWidth;
+  const QSize size = LedDigitsSize(glyphWidth);
+  const int width = size.width(), height = size.height();
+  QImage dark = NewLayer(width, height), lit = NewLayer(width, height),
+         core = NewLayer(width, height);
   {
     QPainter dim(&dark), on(&lit), hot(&core);
     for (QPainter* p : {&dim, &on, &hot}) {
       Smooth(*p);
+      MapDesignTo(*p, QSize(kGlyphWidth, kHeight), QSize(glyphWidth, height));
       p->setPen(Qt::NoPen);
       p->setBrush(Qt::white);
     }
@@ -122,27 +131,53 @@ IndexedImage LedDigits(bool green) {
       p->drawEllipse(QPointF(kColonLeft + 4.0, 14.5), 1.6, 1.6);
     }
   }
-  const QImage glow = Blurred(lit, 1.1);
-  const QImage softCore = Blurred(core, 0.5);
+  const QImage glow = Blurred(lit, 1.1 * factor);
+  const QImage softCore = Blurred(core, 0.5 * factor);
 
-  IndexedImage result;
-  result.width = kWidth;
-  result.height = kHeight;
-  for (int i = 0; i < 16; ++i) result.palette.push_back(Ramp(i / 15.0, green).rgb());
-  result.indices.resize(static_cast<size_t>(kWidth * kHeight));
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
+  LightLevels result{width, height, {}};
+  result.levels.resize(static_cast<size_t>(width * height));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
       const double d = qAlpha(dark.pixel(x, y)) / 255.0;
       const double l = qAlpha(lit.pixel(x, y)) / 255.0;
       const double g = qAlpha(glow.pixel(x, y)) / 255.0;
       const double c = qAlpha(softCore.pixel(x, y)) / 255.0;
-      double v = std::max({0.14 * d, 0.84 * l, 0.3 * g});
-      v = std::min(1.0, v + 0.16 * c);
-      result.indices[static_cast<size_t>(y * kWidth + x)] =
-          static_cast<uint8_t>(std::lround(v * 15));
+      const double v = std::max({0.14 * d, 0.84 * l, 0.3 * g});
+      result.levels[static_cast<size_t>(y * width + x)] = std::min(1.0, v + 0.16 * c);
     }
   }
   return result;
+}
+
+}  // namespace
+
+QSize LedDigitsSize(int glyphWidth) {
+  const double factor = static_cast<double>(std::max(glyphWidth, 1)) / kGlyphWidth;
+  return {static_cast<int>(std::ceil(kWidth * factor - 1e-9)),
+          std::max(1, static_cast<int>(std::lround(kHeight * factor)))};
+}
+
+IndexedImage LedDigits(bool green) {
+  const LightLevels light = DrawLight(kGlyphWidth);
+  IndexedImage result;
+  result.width = light.width;
+  result.height = light.height;
+  for (int i = 0; i < 16; ++i) result.palette.push_back(Ramp(i / 15.0, green).rgb());
+  result.indices.resize(light.levels.size());
+  for (size_t i = 0; i < light.levels.size(); ++i)
+    result.indices[i] = static_cast<uint8_t>(std::lround(light.levels[i] * 15));
+  return result;
+}
+
+QImage LedDigitsImage(bool green, int glyphWidth) {
+  const LightLevels light = DrawLight(std::max(glyphWidth, 1));
+  QImage image(light.width, light.height, QImage::Format_RGB32);
+  for (int y = 0; y < light.height; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < light.width; ++x)
+      row[x] = Ramp(light.levels[static_cast<size_t>(y * light.width + x)], green).rgb();
+  }
+  return image;
 }
 
 }  // namespace art

@@ -7,49 +7,94 @@
 namespace art {
 namespace {
 
-// One box pass over a line of `count` samples `stride` apart (four channels each). The window is
-// 2 * radius + 1 long; outside the line is zero, or the line itself again when `wrap`.
-void BoxLine(uint8_t* first, int count, int stride, int radius, bool wrap,
-             std::vector<int>& scratch) {
-  scratch.assign(static_cast<size_t>(count) * 4, 0);
-  for (int i = 0; i < count; ++i)
-    for (int c = 0; c < 4; ++c)
-      scratch[static_cast<size_t>(i * 4 + c)] = first[static_cast<ptrdiff_t>(i) * stride + c];
-  auto sample = [&](int i, int c) -> int {
-    if (wrap) {
-      i %= count;
-      if (i < 0) i += count;
-    } else if (i < 0 || i >= count) {
-      return 0;
+// One box pass: each sample becomes the rounded mean of the 2 * radius + 1 samples around it
+// along the pass. Outside the picture is zero, or the picture itself again when `wrap`. The means
+// come from a table (no division per sample), and the vertical pass walks the rows in memory
+// order with a running sum per column, so that pictures thousands of pixels wide blur in well
+// under a second.
+class BoxMean {
+ public:
+  explicit BoxMean(int radius) : window_(2 * radius + 1), table_(255 * window_ + 1) {
+    for (size_t sum = 0; sum < table_.size(); ++sum)
+      table_[sum] = static_cast<uint8_t>((static_cast<int>(sum) + window_ / 2) / window_);
+  }
+  uint8_t operator()(int sum) const { return table_[static_cast<size_t>(sum)]; }
+
+ private:
+  int window_;
+  std::vector<uint8_t> table_;
+};
+
+int Wrapped(int i, int count) {
+  i %= count;
+  return i < 0 ? i + count : i;
+}
+
+void HorizontalPass(QImage& image, int radius, bool wrap) {
+  const BoxMean mean(radius);
+  const int width = image.width();
+  // The line with radius + 1 samples more at either end (zeros, or the wrapped picture), so the
+  // running sum needs no bounds checks.
+  const int pad = radius + 1;
+  std::vector<int> line(static_cast<size_t>(width + 2 * pad) * 4);
+  for (int y = 0; y < image.height(); ++y) {
+    uint8_t* row = image.scanLine(y);
+    for (int i = -pad; i < width + pad; ++i) {
+      const bool inside = i >= 0 && i < width;
+      const int from = inside ? i : Wrapped(i, width);
+      for (int c = 0; c < 4; ++c) {
+        line[static_cast<size_t>(i + pad) * 4 + static_cast<size_t>(c)] =
+            inside || wrap ? row[static_cast<size_t>(from) * 4 + static_cast<size_t>(c)] : 0;
+      }
     }
-    return scratch[static_cast<size_t>(i * 4 + c)];
+    int sum[4] = {0, 0, 0, 0};
+    for (int i = -radius; i <= radius; ++i)
+      for (int c = 0; c < 4; ++c)
+        sum[c] += line[static_cast<size_t>(i + pad) * 4 + static_cast<size_t>(c)];
+    const int* enter = line.data() + static_cast<ptrdiff_t>(radius + 1 + pad) * 4;
+    const int* leave = line.data() + static_cast<ptrdiff_t>(pad - radius) * 4;
+    for (int i = 0; i < width; ++i, enter += 4, leave += 4) {
+      for (int c = 0; c < 4; ++c) {
+        row[static_cast<size_t>(i) * 4 + static_cast<size_t>(c)] = mean(sum[c]);
+        sum[c] += enter[c] - leave[c];
+      }
+    }
+  }
+}
+
+void VerticalPass(QImage& image, int radius, bool wrap) {
+  const BoxMean mean(radius);
+  const int height = image.height();
+  const size_t rowBytes = static_cast<size_t>(image.width()) * 4;
+  const QImage source = image.copy();
+  auto sourceRow = [&](int y) -> const uint8_t* {
+    if (y < 0 || y >= height) {
+      if (!wrap) return nullptr;
+      y = Wrapped(y, height);
+    }
+    return source.constScanLine(y);
   };
-  const int window = 2 * radius + 1;
-  for (int c = 0; c < 4; ++c) {
-    int sum = 0;
-    for (int i = -radius; i <= radius; ++i) sum += sample(i, c);
-    for (int i = 0; i < count; ++i) {
-      first[static_cast<ptrdiff_t>(i) * stride + c] =
-          static_cast<uint8_t>((sum + window / 2) / window);
-      sum += sample(i + radius + 1, c) - sample(i - radius, c);
-    }
+  std::vector<int> sums(rowBytes, 0);
+  auto add = [&](int y, int sign) {
+    const uint8_t* row = sourceRow(y);
+    if (row == nullptr) return;
+    for (size_t k = 0; k < rowBytes; ++k) sums[k] += sign * row[k];
+  };
+  for (int y = -radius; y <= radius; ++y) add(y, 1);
+  for (int y = 0; y < height; ++y) {
+    uint8_t* out = image.scanLine(y);
+    for (size_t k = 0; k < rowBytes; ++k) out[k] = mean(sums[k]);
+    add(y + radius + 1, 1);
+    add(y - radius, -1);
   }
 }
 
 void BoxPass(QImage& image, int radius, bool horizontal, bool wrap) {
   if (radius <= 0) return;
-  std::vector<int> scratch;
-  const int lineStride = static_cast<int>(image.bytesPerLine());
-  uint8_t* bits = image.bits();
-  if (horizontal) {
-    for (int y = 0; y < image.height(); ++y)
-      BoxLine(bits + static_cast<ptrdiff_t>(y) * lineStride, image.width(), 4, radius, wrap,
-              scratch);
-  } else {
-    for (int x = 0; x < image.width(); ++x)
-      BoxLine(bits + static_cast<ptrdiff_t>(x) * 4, image.height(), lineStride, radius, wrap,
-              scratch);
-  }
+  if (horizontal)
+    HorizontalPass(image, radius, wrap);
+  else
+    VerticalPass(image, radius, wrap);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 
 #include "Effects.h"
@@ -47,10 +48,12 @@ void DrawChipFace(QPainter& painter) {
 
 namespace {
 
-QImage Face() {
-  QImage face = NewLayer(kFace, kFace);
+// The face drawn `pixels` wide (it is then squashed down to the emblem's size).
+QImage Face(int pixels) {
+  QImage face = NewLayer(pixels, pixels);
   QPainter painter(&face);
   Smooth(painter);
+  MapDesignTo(painter, QSize(kFace, kFace), face.size());
   DrawChipFace(painter);
   return face;
 }
@@ -68,24 +71,34 @@ QImage Darkened(const QImage& image, double factor) {
   return result;
 }
 
-QImage Chip() {
-  const QImage face = Face();
-  QImage chip = NewLayer(kLogoWidth, kLogoHeight);
+// The chip on a transparent layer of `size` pixels (kLogoWidth x kLogoHeight by design).
+QImage Chip(QSize size) {
+  const QSize design(kLogoWidth, kLogoHeight);
+  QTransform toPixels;
+  toPixels.scale(static_cast<double>(size.width()) / kLogoWidth,
+                 static_cast<double>(size.height()) / kLogoHeight);
+  if (size == design) toPixels.reset();
+  // Never upscaled: the face has at least as many pixels as the chip is wide.
+  const int facePixels =
+      std::max(kFace, static_cast<int>(std::ceil(kDiameter * toPixels.m11() - 1e-9)));
+  const QImage face = Face(facePixels);
+  QImage chip = NewLayer(size.width(), size.height());
   const double height = kDiameter * kSquash + kThickness;
   const QPointF centre(kLogoWidth / 2.0 - 1,
                        (kLogoHeight - height) / 2.0 + kDiameter * kSquash / 2 - 1);
 
   // A soft shadow on the cabinet, down and to the right.
   {
-    QImage shadow = NewLayer(kLogoWidth, kLogoHeight);
+    QImage shadow = NewLayer(size.width(), size.height());
     QPainter caster(&shadow);
     Smooth(caster);
+    MapDesignTo(caster, design, size);
     caster.setPen(Qt::NoPen);
     caster.setBrush(QColor(0, 0, 0, 150));
     const double rx = kDiameter / 2, ry = kDiameter * kSquash / 2;
     caster.drawEllipse(centre + QPointF(2, 3 + kThickness / 2), rx, ry + kThickness / 2);
     caster.end();
-    AddShadow(chip, shadow, 1.6);
+    AddShadow(chip, shadow, 1.6 * toPixels.m11());
   }
 
   QPainter painter(&chip);
@@ -93,9 +106,9 @@ QImage Chip() {
   auto place = [&](double drop) {
     QTransform t;
     t.translate(centre.x(), centre.y() + drop);
-    t.scale(kDiameter / kFace, kDiameter * kSquash / kFace);
-    t.translate(-kFace / 2.0, -kFace / 2.0);
-    painter.setTransform(t);
+    t.scale(kDiameter / facePixels, kDiameter * kSquash / facePixels);
+    t.translate(-facePixels / 2.0, -facePixels / 2.0);
+    painter.setTransform(t * toPixels);
   };
   // The edge: the face stacked downwards, darker towards the bottom, so the edge inserts run
   // down the side.
@@ -110,7 +123,7 @@ QImage Chip() {
   painter.drawImage(0, 0, face);
 
   // A sheen across the face.
-  painter.resetTransform();
+  painter.setTransform(toPixels);
   const QRectF top(centre.x() - kDiameter / 2, centre.y() - kDiameter * kSquash / 2, kDiameter,
                    kDiameter * kSquash);
   QRadialGradient sheen(QPointF(top.left() + top.width() * 0.35, top.top() + top.height() * 0.3),
@@ -125,21 +138,29 @@ QImage Chip() {
 
 }  // namespace
 
-Emblem MakeEmblem(const QImage& background) {
-  const QImage chip = Chip();
+Emblem MakeEmblem(const QImage& background, int cabinetWidth) {
+  const QSize size = ScaledSize(QSize(kLogoWidth, kLogoHeight), cabinetWidth);
+  // Where the game lays it: centred in the corner's area, as the display places it.
+  const zorvani::ScreenScale scale(cabinetWidth);
+  const int left = (scale(kEmblemAreaWidth) - size.width()) / 2, upper = scale(kEmblemTop);
+  return MakeEmblemOver(background.copy(QRect(QPoint(left, upper), size)), size);
+}
+
+Emblem MakeEmblemOver(const QImage& cover, QSize size) {
+  const int width = size.width(), height = size.height();
+  const QImage chip = Chip(size);
   Emblem emblem;
-  emblem.logo = QImage(kLogoWidth, kLogoHeight, QImage::Format_RGB32);
-  emblem.mask.width = kLogoWidth;
-  emblem.mask.height = kLogoHeight;
+  emblem.logo = QImage(width, height, QImage::Format_RGB32);
+  emblem.mask.width = width;
+  emblem.mask.height = height;
   emblem.mask.palette = {qRgb(0, 0, 0), qRgb(255, 255, 255)};
-  emblem.mask.indices.resize(static_cast<size_t>(kLogoWidth * kLogoHeight));
-  const QImage under = background.copy(kEmblemLeft, kEmblemTop, kLogoWidth, kLogoHeight)
-                           .convertToFormat(QImage::Format_RGB32);
-  for (int y = 0; y < kLogoHeight; ++y) {
-    for (int x = 0; x < kLogoWidth; ++x) {
+  emblem.mask.indices.resize(static_cast<size_t>(width * height));
+  const QImage under = cover.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
       const QRgb p = chip.pixel(x, y);  // unpremultiplied
       const bool opaque = qAlpha(p) >= kOpaqueFrom;
-      emblem.mask.indices[static_cast<size_t>(y * kLogoWidth + x)] = opaque ? 0 : 1;
+      emblem.mask.indices[static_cast<size_t>(y * width + x)] = opaque ? 0 : 1;
       if (!opaque) {
         emblem.logo.setPixel(x, y, qRgb(0, 0, 0));
         continue;

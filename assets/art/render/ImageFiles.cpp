@@ -10,8 +10,7 @@
 namespace art {
 
 void Fail(const QString& message) {
-  std::fprintf(stderr, "artgen: %s\n", message.toLocal8Bit().constData());
-  std::exit(EXIT_FAILURE);
+  throw ArtError(message.toStdString());
 }
 
 void WriteJpeg(const QImage& image, const QString& path, int quality) {
@@ -21,7 +20,7 @@ void WriteJpeg(const QImage& image, const QString& path, int quality) {
 
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);  // a libjpeg error ends the program with its message
+  info.err = jpeg_std_error(&errors);  // a libjpeg error ends artgen with its message
   jpeg_create_compress(&info);
   jpeg_stdio_dest(&info, file);
   info.image_width = static_cast<JDIMENSION>(rgb.width());

@@ -5,6 +5,7 @@
 #include <QRgb>
 #include <QString>
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 namespace art {
@@ -27,7 +28,12 @@ struct IndexedImage {
 // An uncompressed palette BMP with 1, 4 or 8 bits per pixel; the palette must fit the depth.
 void WriteBmpIndexed(const IndexedImage& image, int bitsPerPixel, const QString& path);
 
-// Fails the run with a message: artgen's output is all or nothing.
+// Why a picture could not be drawn or written (a missing font, an SVG source that does not load,
+// a file that cannot be written). artgen stops with it; the game keeps its 800-wide pictures.
+class ArtError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 [[noreturn]] void Fail(const QString& message);
 
 }  // namespace art

@@ -31,6 +31,6 @@ inline constexpr QPointF kInsertCentre(622, 207), kCoinsCentre(622, 228);
 
 // The emblem is laid over the top-left corner through its mask.
 inline constexpr int kLogoWidth = 125, kLogoHeight = 70;
-inline constexpr int kEmblemLeft = (140 - kLogoWidth) / 2, kEmblemTop = 10;
+inline constexpr int kEmblemAreaWidth = 140, kEmblemTop = 10;
 
 }  // namespace art

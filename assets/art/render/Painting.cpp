@@ -9,6 +9,7 @@
 
 #include "Effects.h"
 #include "ImageFiles.h"
+#include "ScreenScale.h"
 
 namespace art {
 
@@ -18,13 +19,10 @@ QFont Lettering(double pixelSize, bool bold) {
   font.setBold(bold);
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setStyleStrategy(QFont::PreferAntialias);
-  static bool checked = false;
-  if (!checked) {
-    checked = true;
-    const QString family = QFontInfo(font).family();
-    if (!family.startsWith(QStringLiteral("DejaVu Sans")))
-      Fail(QStringLiteral("the DejaVu Sans font is missing (got \"%1\")").arg(family));
-  }
+  // Asked once per process (the pictures may be drawn on more than one thread).
+  static const QString family = QFontInfo(font).family();
+  if (!family.startsWith(QStringLiteral("DejaVu Sans")))
+    Fail(QStringLiteral("the DejaVu Sans font is missing (got \"%1\")").arg(family));
   return font;
 }
 
@@ -41,7 +39,8 @@ QPainterPath FittedText(const QString& text, const QRectF& box, double pixelSize
 }
 
 void DrawSvg(QPainter& painter, const QString& name, const QRectF& target) {
-  static std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;
+  // A renderer is not shared between threads: each thread that draws loads its own.
+  thread_local std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;
   auto& renderer = renderers[name];
   if (!renderer) {
     renderer = std::make_unique<QSvgRenderer>(QStringLiteral(":/svg/%1.svg").arg(name));
@@ -58,20 +57,30 @@ QImage NewLayer(int width, int height) {
 
 namespace {
 void Composite(QImage& target, const QImage& layer, double sigma, QPoint origin,
-               QPainter::CompositionMode mode) {
-  const QImage blurred = sigma > 0 ? Blurred(layer, sigma) : layer;
+               QPainter::CompositionMode mode, int reduce) {
+  QImage blurred;
+  if (sigma <= 0) {
+    blurred = layer;
+  } else if (reduce <= 1) {
+    blurred = Blurred(layer, sigma);
+  } else {
+    const QSize small = (layer.size() / reduce).expandedTo(QSize(1, 1));
+    blurred = Blurred(layer.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                      sigma / reduce)
+                  .scaled(layer.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
   QPainter painter(&target);
   painter.setCompositionMode(mode);
   painter.drawImage(origin, blurred);
 }
 }  // namespace
 
-void AddGlow(QImage& target, const QImage& layer, double sigma, QPoint origin) {
-  Composite(target, layer, sigma, origin, QPainter::CompositionMode_Plus);
+void AddGlow(QImage& target, const QImage& layer, double sigma, QPoint origin, int reduce) {
+  Composite(target, layer, sigma, origin, QPainter::CompositionMode_Plus, reduce);
 }
 
-void AddShadow(QImage& target, const QImage& layer, double sigma, QPoint origin) {
-  Composite(target, layer, sigma, origin, QPainter::CompositionMode_SourceOver);
+void AddShadow(QImage& target, const QImage& layer, double sigma, QPoint origin, int reduce) {
+  Composite(target, layer, sigma, origin, QPainter::CompositionMode_SourceOver, reduce);
 }
 
 QColor Scaled(const QColor& colour, double factor) {
@@ -94,6 +103,17 @@ void Smooth(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setRenderHint(QPainter::TextAntialiasing);
+}
+
+QSize ScaledSize(QSize design, int cabinetWidth) {
+  const zorvani::ScreenScale scale(cabinetWidth);
+  return {std::max(scale(design.width()), 1), std::max(scale(design.height()), 1)};
+}
+
+void MapDesignTo(QPainter& painter, QSize design, QSize pixels) {
+  if (design == pixels) return;
+  painter.scale(static_cast<double>(pixels.width()) / design.width(),
+                static_cast<double>(pixels.height()) / design.height());
 }
 
 }  // namespace art

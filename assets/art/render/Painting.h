@@ -25,11 +25,15 @@ void DrawSvg(QPainter& painter, const QString& name, const QRectF& target);
 // A transparent premultiplied layer to draw glows or shadows into.
 QImage NewLayer(int width, int height);
 
-// Blurs `layer` and adds it onto `target` at `origin` (additive light: glows).
-void AddGlow(QImage& target, const QImage& layer, double sigma, QPoint origin = {});
+// Blurs `layer` and adds it onto `target` at `origin` (additive light: glows). With `reduce`
+// above 1 the blur is made on a copy that many times smaller and enlarged again: a wide, soft blur
+// of a large picture looks the same and takes a fraction of the time.
+void AddGlow(QImage& target, const QImage& layer, double sigma, QPoint origin = {},
+             int reduce = 1);
 
-// Blurs `layer` and lays it over `target` normally (shadows).
-void AddShadow(QImage& target, const QImage& layer, double sigma, QPoint origin = {});
+// Blurs `layer` and lays it over `target` normally (shadows); `reduce` as for AddGlow.
+void AddShadow(QImage& target, const QImage& layer, double sigma, QPoint origin = {},
+               int reduce = 1);
 
 // `colour` with its RGB channels multiplied by `factor` (clamped).
 QColor Scaled(const QColor& colour, double factor);
@@ -39,5 +43,13 @@ QColor Mix(const QColor& a, const QColor& b, double t);
 
 // A painter with antialiasing and smooth pixmap transforms on.
 void Smooth(QPainter& painter);
+
+// The pixel size of a design-size picture on a cabinet `cabinetWidth` pixels wide: ScreenScale of
+// its width and of its height.
+QSize ScaledSize(QSize design, int cabinetWidth);
+
+// Maps the painter's design coordinates onto a picture of `pixels` (nothing at the design size,
+// so the 800-wide pictures are drawn exactly as they always were).
+void MapDesignTo(QPainter& painter, QSize design, QSize pixels);
 
 }  // namespace art

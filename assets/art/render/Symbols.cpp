@@ -3,6 +3,7 @@
 
 #include <QLinearGradient>
 #include <array>
+#include <cmath>
 
 #include "Effects.h"
 #include "Layout.h"
@@ -128,24 +129,29 @@ void DrawSymbol(QPainter& painter, int symbol, const QRectF& area) {
   painter.restore();
 }
 
-QImage SymbolSheet() {
-  QImage sheet(4 * kCellSize, 4 * kCellSize, QImage::Format_RGB32);
+QImage SymbolSheet(int cabinetWidth) {
+  // Cells sit on whole pixels, CellSize apart, as the display cuts them out.
+  const int cell = ScaledSize(QSize(kCellSize, kCellSize), cabinetWidth).width();
+  const double factor = static_cast<double>(cell) / kCellSize;
+  QImage sheet(ScaledSize(QSize(4 * kCellSize, 4 * kCellSize), cabinetWidth), QImage::Format_RGB32);
+  sheet.fill(Qt::white);
   QPainter painter(&sheet);
   for (int k = 0; k < kSymbolCount; ++k) {
-    const QPoint corner((k % 4) * kCellSize, (k / 4) * kCellSize);
-    painter.fillRect(QRect(corner, QSize(kCellSize, kCellSize)),
-                     SymbolOnBlack(k) ? Qt::black : Qt::white);
-    DrawSymbol(painter, k, QRectF(corner, QSizeF(kCellShown, kCellSize)));
+    const QPoint corner((k % 4) * cell, (k / 4) * cell);
+    painter.fillRect(QRect(corner, QSize(cell, cell)), SymbolOnBlack(k) ? Qt::black : Qt::white);
+    DrawSymbol(painter, k, QRectF(corner, QSizeF(kCellShown * factor, kCellSize * factor)));
   }
   return sheet;
 }
 
-QImage BlurStrip(bool freeSpins) {
+QImage BlurStrip(bool freeSpins, int cabinetWidth) {
   const auto& order = freeSpins ? kFreeSpinStrip : kBaseStrip;
-  QImage strip(kCellSize, kCellSize * static_cast<int>(order.size()),
-               QImage::Format_ARGB32_Premultiplied);
+  const QSize design(kCellSize, kCellSize * static_cast<int>(order.size()));
+  const QSize size = ScaledSize(design, cabinetWidth);
+  QImage strip(size, QImage::Format_ARGB32_Premultiplied);
   {
     QPainter painter(&strip);
+    MapDesignTo(painter, design, size);
     for (size_t i = 0; i < order.size(); ++i) {
       const QPointF corner(0, static_cast<double>(i) * kCellSize);
       painter.fillRect(QRectF(corner, QSizeF(kCellSize, kCellSize)),
@@ -153,17 +159,23 @@ QImage BlurStrip(bool freeSpins) {
       DrawSymbol(painter, order[i], QRectF(corner, QSizeF(kCellShown, kCellSize)));
     }
   }
-  // Three 23-row boxes: close to a Gaussian smear of about 11 rows either way.
-  MotionBlurWrapped(strip, 23, 3);
+  // Three 23-row boxes: close to a Gaussian smear of about 11 rows either way (in design rows).
+  const int length = static_cast<int>(std::lround(23.0 * size.height() / design.height()));
+  MotionBlurWrapped(strip, length, 3);
   return strip.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage BonusIcons() {
+QImage BonusIcons(int cabinetWidth) {
   constexpr int kIcon = 16;
-  QImage icons(kIcon, 3 * kIcon, QImage::Format_RGB32);
+  // Each icon a whole number of pixels tall, so the game can cut one out without stretching.
+  const QSize design(kIcon, 3 * kIcon);
+  const QSize icon = ScaledSize(QSize(kIcon, kIcon), cabinetWidth);
+  const QSize size(icon.width(), 3 * icon.height());
+  QImage icons(size, QImage::Format_RGB32);
   icons.fill(Qt::black);
   QPainter painter(&icons);
   Smooth(painter);
+  MapDesignTo(painter, design, size);
   // The bar: the single gold plate, a little taller than on the reels, filling the square.
   const PlateStack& single = kStacks[1];
   const QRectF plate(0.5, 3.5, kIcon - 1.0, 9);

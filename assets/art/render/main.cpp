@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "ImageFiles.h"
@@ -22,10 +23,7 @@ void WriteAppIcons(const QDir& out) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
+int WriteAll(int argc, char** argv) {
   const bool icons = argc == 3 && std::strcmp(argv[1], "--icons") == 0;
   if (argc != 2 && !icons) {
     std::fprintf(stderr, "usage: artgen [--icons] OUTPUT_DIR\n");
@@ -55,4 +53,16 @@ int main(int argc, char** argv) {
   art::WriteBmp24(emblem.logo, path("logo.bmp"));
   art::WriteBmpIndexed(emblem.mask, 1, path("logomask.bmp"));
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  try {
+    return WriteAll(argc, argv);
+  } catch (const art::ArtError& error) {
+    std::fprintf(stderr, "artgen: %s\n", error.what());
+    return EXIT_FAILURE;
+  }
 }

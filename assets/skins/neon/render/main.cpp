@@ -10,8 +10,9 @@
 #include "ImageFiles.h"
 #include "NeonPictures.h"
 
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
+namespace {
+
+int Run(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: neonart OUTPUT_DIR PREFIX\n");
     return 2;
@@ -33,4 +34,16 @@ int main(int argc, char** argv) {
     art::WriteJpeg(neon::SymbolSheet(cell), path(prefix + QString::number(cell) + ".jpg"));
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  try {
+    return Run(argc, argv);
+  } catch (const art::ArtError& error) {
+    std::fprintf(stderr, "neonart: %s\n", error.what());
+    return 1;
+  }
 }

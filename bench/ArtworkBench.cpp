@@ -1,0 +1,63 @@
+// The built-in pictures rendered for a cabinet 1920 and 3840 pixels wide (what the worker thread
+// does once per size), and the same pictures read back from the disk cache (what it does on every
+// later start at that size).
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "ArtCache.h"
+#include "RenderedArt.h"
+#include "ScreenScale.h"
+
+namespace zorvani {
+namespace {
+
+// The buttons at the sizes the display gives them at this width.
+ArtSpec SpecFor(int width) {
+  const ScreenScale scale(width);
+  ArtSpec spec;
+  spec.cabinetWidth = width;
+  const int xs[kBuiltInButtonCount] = {582, 583, 582, 582};
+  const int ys[kBuiltInButtonCount] = {474, 283, 345, 409};
+  for (size_t i = 0; i < spec.buttonSizes.size(); ++i)
+    spec.buttonSizes[i] = QSize(scale(xs[i] + 74) - scale(xs[i]), scale(ys[i] + 56) - scale(ys[i]));
+  return spec;
+}
+
+void BM_RenderArt(benchmark::State& state) {
+  const ArtSpec spec = SpecFor(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::optional<RenderedArt> art = RenderArt(spec);
+    if (!art) state.SkipWithError("rendering failed");
+    benchmark::DoNotOptimize(art);
+  }
+}
+BENCHMARK(BM_RenderArt)->Arg(1920)->Arg(3840)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LoadCachedArt(benchmark::State& state) {
+  const ArtSpec spec = SpecFor(static_cast<int>(state.range(0)));
+  QTemporaryDir folder;
+  const ArtCache cache(folder.path());
+  if (!cache.Store(*RenderArt(spec))) state.SkipWithError("cannot store");
+  for (auto _ : state) {
+    std::optional<RenderedArt> art = cache.Load(spec);
+    if (!art) state.SkipWithError("cache miss");
+    benchmark::DoNotOptimize(art);
+  }
+}
+BENCHMARK(BM_LoadCachedArt)->Arg(1920)->Arg(3840)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace zorvani
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

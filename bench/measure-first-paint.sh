@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Start-up time of the built game on a virtual X screen of a given size: process start to first
+# painted frame, and to the first frame painted with the built-in pictures rendered at the
+# cabinet's size (the sharp art, rendered on a worker thread or read from the cache), as the
+# median of several runs. The cache is emptied before each "cold" run and kept for "warm" runs.
+# Usage: bench/measure-first-paint.sh WIDTH HEIGHT [RUNS] [path/to/zorvani]
+# Environment: DISPLAY_NUMBER (default 72) for the virtual screen; QT_SCALE_FACTOR as usual.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+width="$1" height="$2" runs="${3:-5}"
+game="${4:-$root/build/release/bin/zorvani}"
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+scratch="$(mktemp -d)"
+export XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
+export XDG_CACHE_HOME="$scratch/cache"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+
+display=":${DISPLAY_NUMBER:-72}"
+Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+
+measure() {  # cold|warm: prints "first-paint-ms sharp-art-ms" for one run
+  [ "$1" = cold ] && rm -rf "$XDG_CACHE_HOME"
+  rm -rf "$XDG_CONFIG_HOME"  # no remembered window place
+  local start report painted sharp
+  start=$(date +%s%N)
+  report=$(ZORVANI_FIRST_PAINT_REPORT=sharp "$game")
+  painted=$(sed -n 's/.*first-paint-epoch-ns=\([0-9]*\).*/\1/p' <<<"$report")
+  sharp=$(sed -n 's/.*sharp-art-epoch-ns=\([0-9]*\).*/\1/p' <<<"$report")
+  echo "$(( (painted - start) / 1000000 )) $(( (${sharp:-$start} - start) / 1000000 ))"
+}
+
+for kind in cold warm; do
+  [ "$kind" = warm ] && measure cold >/dev/null  # fill the cache once
+  results=()
+  for run in $(seq "$runs"); do results+=("$(measure "$kind")"); done
+  firsts=$(printf '%s\n' "${results[@]}" | awk '{print $1}')
+  sharps=$(printf '%s\n' "${results[@]}" | awk '{print $2}')
+  echo "${width}x${height} scale ${QT_SCALE_FACTOR:-1}, $kind cache, $runs runs:" \
+       "first paint $(tr '\n' ' ' <<<"$firsts")ms (median $(median <<<"$firsts") ms);" \
+       "sharp art painted $(tr '\n' ' ' <<<"$sharps")ms (median $(median <<<"$sharps") ms)"
+done

@@ -1,0 +1,45 @@
+// The built-in pictures made sharp: once the first frame is on screen (with the 800-wide pictures
+// stretched, so start-up never waits), the artwork layer's worker renders them at the cabinet's
+// size, or reads them from its cache; when they arrive the cabinet is prepared and drawn again
+// with them, idle or in the middle of a spin. Every change of size asks again.
+
+#include "BuiltInArtSpec.h"
+#include "MainWindow.h"
+
+namespace zorvani {
+
+void MainWindow::SetUpSharpArt() {
+  artWorker_ = std::make_unique<ArtWorker>(
+      ArtCache(ArtCache::DefaultFolder()),
+      [this](std::shared_ptr<const RenderedArt> art) { OnSharpArt(std::move(art)); });
+  view_->onPainted = [this] { OnViewPainted(); };
+}
+
+void MainWindow::RequestSharpArt() {
+  if (!firstFramePainted_ || !artWorker_ || !assets_) return;
+  artWorker_->Request(BuiltInArtSpec(assets_->Scale, painter_ ? painter_->Density() : 1.0));
+}
+
+void MainWindow::OnViewPainted() {
+  if (!firstFramePainted_) {
+    firstFramePainted_ = true;
+    RequestSharpArt();
+  }
+  if (sharpArtPending_) {
+    sharpArtPending_ = false;
+    if (sharpArtListener_) sharpArtListener_();
+  }
+}
+
+void MainWindow::OnSharpArt(std::shared_ptr<const RenderedArt> art) {
+  const int width = art->spec.cabinetWidth;
+  assets_->SetRenderedArt(std::move(art));
+  // Pictures for a size the cabinet has left since are kept but not shown.
+  if (width != identity_.CabinetWidth || !painter_) return;
+  PrepareCabinet(width, painter_->Density());
+  painter_->Redraw();
+  view_->SetSurface(&painter_->Surface());
+  sharpArtPending_ = true;
+}
+
+}  // namespace zorvani

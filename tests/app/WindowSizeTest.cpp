@@ -1,0 +1,226 @@
+// The main window on a screen of its own size (see WindowTestMain.cpp): it opens inside the
+// available area, resizes and goes full screen with the cabinet at the largest 4:3 size, clicks
+// follow the cabinet, the place is remembered apart from the saved games, and on a 200 % display
+// the back buffer has the window's device pixels.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "AppTestSupport.h"
+#include "MainWindow.h"
+
+namespace zorvani {
+namespace {
+
+using testing::FindAction;
+using testing::ModalWatcher;
+using testing::PrivateSettings;
+using testing::StopPresser;
+using testing::WaitFor;
+
+void ShowAndWaitIdle(MainWindow& window) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  WaitFor([&] { return !window.State().Spinning; }, 3000);
+  ASSERT_FALSE(window.State().Spinning);
+}
+
+// The cabinet is as large as the view allows at 4:3, centred, and has the view's device pixels.
+void ExpectCabinetFillsTheView(const MainWindow& window) {
+  const CabinetView& view = *window.View();
+  const QSize surface = window.Painter().Surface().size();
+  EXPECT_EQ(surface.width(), CabinetView::FittingCabinetWidth(view.DeviceSize()));
+  EXPECT_EQ(surface.height(), surface.width() * 3 / 4);
+  const QRectF cabinet = view.CabinetRect();
+  EXPECT_TRUE(QRectF(view.rect()).contains(cabinet)) << "the cabinet is cut off";
+  const qreal ratio = view.devicePixelRatioF();
+  EXPECT_LE(std::abs(cabinet.left() - (view.width() - cabinet.right())), 1.0 / ratio + 0.01);
+  EXPECT_LE(std::abs(cabinet.top() - (view.height() - cabinet.bottom())), 1.0 / ratio + 0.01);
+}
+
+// The centre of SPIN in the view's coordinates.
+QPointF SpinCentre(const MainWindow& window) {
+  const ScreenScale scale(window.Painter().Surface().width());
+  const QPointF device(scale(kButtonPlaces[3].x + 37), scale(kButtonPlaces[3].y + 28));
+  return window.View()->CabinetRect().topLeft() + device / window.View()->devicePixelRatioF();
+}
+
+TEST(WindowSizeTest, OpensCentredInsideTheAvailableArea) {
+  PrivateSettings settings;
+  ModalWatcher watcher;
+  MainWindow window;
+  ShowAndWaitIdle(window);
+  const QRect available = window.screen()->availableGeometry();
+  const QRect frame = window.frameGeometry();
+  EXPECT_TRUE(available.contains(frame))
+      << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+  EXPECT_LE(std::abs((frame.left() - available.left()) - (available.right() - frame.right())), 1);
+  EXPECT_LE(std::abs((frame.top() - available.top()) - (available.bottom() - frame.bottom())), 1);
+  // As tall as the screen lets it be: the cabinet takes the whole height below the menu bar.
+  EXPECT_GE(window.Painter().Surface().height(), window.View()->height() - 1);
+  EXPECT_GE(frame.height(), available.height() - 2);
+  ExpectCabinetFillsTheView(window);
+}
+
+TEST(WindowSizeTest, FullScreenDrawsTheCabinet1440x1080CentredAndEscLeavesIt) {
+  PrivateSettings settings;
+  ModalWatcher watcher;
+  MainWindow window;
+  ShowAndWaitIdle(window);
+  QAction* fullScreen = FindAction(window, QStringLiteral("&Full Screen"));
+  ASSERT_NE(fullScreen, nullptr);
+  fullScreen->trigger();
+  WaitFor([&] { return window.Painter().Surface().width() == 1440; }, 3000);
+  EXPECT_TRUE(window.isFullScreen());
+  EXPECT_TRUE(fullScreen->isChecked());
+  EXPECT_FALSE(window.menuBar()->isVisible());
+  EXPECT_EQ(window.Painter().Surface().size(), QSize(1440, 1080));
+  EXPECT_EQ(window.View()->CabinetRect(), QRectF(240, 0, 1440, 1080));
+
+  QTest::keyClick(window.View(), Qt::Key_Escape);
+  WaitFor([&] { return !window.isFullScreen(); }, 3000);
+  EXPECT_FALSE(window.isFullScreen());
+  EXPECT_FALSE(fullScreen->isChecked());
+  EXPECT_TRUE(window.menuBar()->isVisible());
+  WaitFor([&] { return window.Painter().Surface().width() != 1440; }, 3000);
+  ExpectCabinetFillsTheView(window);
+
+  QTest::keyClick(window.View(), Qt::Key_F11);
+  WaitFor([&] { return window.Painter().Surface().width() == 1440; }, 3000);
+  EXPECT_TRUE(window.isFullScreen());
+  QTest::keyClick(window.View(), Qt::Key_F11);
+  WaitFor([&] { return !window.isFullScreen(); }, 3000);
+  EXPECT_FALSE(window.isFullScreen());
+}
+
+TEST(WindowSizeTest, ResizedTo1000x700TheWholeCabinetShowsAndSpinSpinsAtItsNewPlace) {
+  PrivateSettings settings;
+  ModalWatcher watcher;
+  MainWindow window;
+  ShowAndWaitIdle(window);
+  const int before = window.Painter().Surface().width();
+  window.resize(1000, 700);
+  WaitFor([&] { return window.Painter().Surface().width() != before; }, 3000);
+  EXPECT_EQ(window.size(), QSize(1000, 700));
+  ExpectCabinetFillsTheView(window);
+  EXPECT_LT(window.Painter().Surface().height(), 700);
+
+  const int32_t spins = window.State().Spins;
+  // Larger while the reels turn: the spin goes on at the new size, then STOP ends it.
+  bool resizedMidSpin = false;
+  std::unique_ptr<StopPresser> stop;
+  QTimer watch;
+  watch.setInterval(5);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (resizedMidSpin || !window.Machine().SpinInProgress()) return;
+    resizedMidSpin = true;
+    window.resize(1400, 1000);
+    stop = std::make_unique<StopPresser>(window.View());
+  });
+  watch.start();
+  // The spin runs to its end inside the click.
+  QTest::mouseClick(window.View(), Qt::LeftButton, {}, SpinCentre(window).toPoint());
+  watch.stop();
+  stop.reset();
+  EXPECT_EQ(window.State().Spins, spins + 1) << "the click at SPIN did not spin";
+  EXPECT_TRUE(resizedMidSpin);
+  EXPECT_FALSE(window.Machine().SpinInProgress());
+  WaitFor([&] { return window.size() == QSize(1400, 1000); }, 2000);
+  ExpectCabinetFillsTheView(window);
+}
+
+TEST(WindowSizeTest, SizePlaceAndFullScreenAreRememberedApartFromTheSavedGames) {
+  PrivateSettings settings;
+  ModalWatcher watcher;
+  const QRect placed(120, 90, 1100, 760);
+  {
+    MainWindow window;
+    ShowAndWaitIdle(window);
+    window.setGeometry(placed);
+    WaitFor([&] { return window.geometry() == placed; }, 2000);
+    window.close();
+  }
+  const QString remembered = settings.Path() + QStringLiteral("/zorvani/window.ini");
+  ASSERT_TRUE(QFile::exists(remembered));
+  for (const QString& ini : QDir(settings.Path()).entryList({QStringLiteral("*.ini")})) {
+    QFile saved(settings.Path() + QLatin1Char('/') + ini);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(saved.readAll().contains("Window")) << ini.toStdString();
+  }
+  {
+    MainWindow window;
+    ShowAndWaitIdle(window);
+    EXPECT_EQ(window.geometry(), placed);
+    ExpectCabinetFillsTheView(window);
+    window.SetFullScreen(true);
+    WaitFor([&] { return window.isFullScreen(); }, 2000);
+    window.close();
+  }
+  {
+    MainWindow window;
+    ShowAndWaitIdle(window);
+    WaitFor([&] { return window.Painter().Surface().width() == 1440; }, 3000);
+    EXPECT_TRUE(window.isFullScreen());
+    EXPECT_EQ(window.Painter().Surface().size(), QSize(1440, 1080));
+    // Back from full screen, the window takes its remembered place again.
+    // Back from full screen, the window takes its remembered place again (the offscreen
+    // platform counts its two-pixel frame inconsistently after full screen: allowed for here).
+    window.SetFullScreen(false);
+    auto near = [&] {
+      const QRect g = window.geometry();
+      return std::abs(g.left() - placed.left()) <= 2 && std::abs(g.top() - placed.top()) <= 2 &&
+             std::abs(g.width() - placed.width()) <= 4 &&
+             std::abs(g.height() - placed.height()) <= 4;
+    };
+    WaitFor(near, 2000);
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_TRUE(near()) << window.geometry().width() << "x" << window.geometry().height();
+  }
+  // A place that is no longer on the screen (another monitor, a smaller screen) is not used.
+  QSettings(remembered, QSettings::IniFormat)
+      .setValue(QStringLiteral("Window/Position"), QPoint(4000, 3000));
+  QSettings(remembered, QSettings::IniFormat).setValue(QStringLiteral("Window/FullScreen"), false);
+  MainWindow window;
+  ShowAndWaitIdle(window);
+  EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+}
+
+TEST(HiDpiTest, BackBufferHasTheWindowsDevicePixels) {
+  PrivateSettings settings;
+  ModalWatcher watcher;
+  MainWindow window;
+  ShowAndWaitIdle(window);
+  const CabinetView& view = *window.View();
+  ASSERT_DOUBLE_EQ(view.devicePixelRatioF(), 2.0);
+  const QImage& surface = window.Painter().Surface();
+  const QRectF cabinet = view.CabinetRect();
+  // Twice the logical size: the cabinet is drawn at full resolution, not upscaled from half.
+  EXPECT_EQ(surface.width(), qRound(cabinet.width() * 2));
+  EXPECT_GT(surface.width(), 1600);
+  ExpectCabinetFillsTheView(window);
+  // On screen every device pixel is the surface's own: one-pixel details (the digits' edges, the
+  // emblem's outline) survive as one pixel.
+  const QImage shown =
+      const_cast<CabinetView&>(view).grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), view.DeviceSize());
+  const QRect onScreen(QPoint(qRound(cabinet.left() * 2), qRound(cabinet.top() * 2)),
+                       surface.size());
+  EXPECT_EQ(shown.copy(onScreen), surface.convertToFormat(QImage::Format_RGB32));
+  // The digits and the emblem keep their own size in the window system's pixels.
+  EXPECT_EQ(window.Painter().MeterDigits().GlyphHeight(), 2 * 21);
+  EXPECT_EQ(window.Painter().EmblemSize(), window.Assets().Logo.size() * 2);
+  // A click lands on the surface pixel under it.
+  EXPECT_EQ(view.ToCabinet(cabinet.topLeft() + QPointF(10.25, 20.75)), QPoint(20, 41));
+}
+
+}  // namespace
+}  // namespace zorvani

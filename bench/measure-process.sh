@@ -12,7 +12,7 @@
 # Usage: bench/measure-process.sh [path/to/zorvani]
 # Environment: RUNS (default 5), SIZES (default "1024x768 1920x1080 3840x2160"), DISPLAY_NUMBER
 # (default a random one from 150 on).
-set -euo pipefail
+set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 game="${1:-$root/build/release/bin/zorvani}"
 runs="${RUNS:-5}"
@@ -43,14 +43,14 @@ start_screen() {  # WIDTHxHEIGHT: starts Xvfb and exports DISPLAY
   export DISPLAY=":${DISPLAY_NUMBER:-$((150 + RANDOM % 100))}"
   Xvfb "$DISPLAY" -screen 0 "${1}x24" -dpi 120 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return; sleep 0.1; done
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
   echo "Xvfb did not start on $DISPLAY" >&2
   exit 1
 }
 
 stop_screen() {
   kill "$xvfb_pid"
-  wait "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null
   xvfb_pid=""
 }
 
@@ -62,33 +62,47 @@ fresh_home() {  # a new player: no saved game, no settings
   export XDG_DATA_HOME="$scratch/home/data" XDG_CACHE_HOME="$scratch/home/cache"
 }
 
-cpu_ns() {  # PID: CPU time of all its threads so far, in nanoseconds
-  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{sum += $1} END {printf "%d", sum}'
+thread_ns() {  # PID: "thread-id nanoseconds" for each of its threads, the CPU time so far
+  local task
+  for task in /proc/"$1"/task/*; do
+    read -r ns _ <"$task/schedstat" 2>/dev/null && echo "${task##*/} $ns"
+  done
 }
 now_ns() { date +%s%N; }
+
+# CPU share of one core between two thread_ns snapshots taken at T0 and T1 nanoseconds. A thread
+# that ended in between counts nothing (its time is gone with it), one that started counts whole.
+cpu_share() {  # BEFORE AFTER T0 T1
+  awk -v t=$(($4 - $3)) 'NR == FNR {before[$1] = $2; next}
+    {sum += $2 - (($1 in before) ? before[$1] : 0)} END {printf "%.2f", 100 * sum / t}' \
+    <(echo "$1") <(echo "$2")
+}
 
 # Runs "sleep SECONDS" and records PID's CPU share over it as FIGURE.
 measure() {  # FIGURE PID SECONDS
   local c0 t0 c1 t1
-  c0=$(cpu_ns "$2"); t0=$(now_ns)
+  c0=$(thread_ns "$2"); t0=$(now_ns)
   sleep "$3"
-  c1=$(cpu_ns "$2"); t1=$(now_ns)
-  record "$1" "$(awk -v c=$((c1 - c0)) -v t=$((t1 - t0)) 'BEGIN {printf "%.2f", 100 * c / t}')"
+  c1=$(thread_ns "$2"); t1=$(now_ns)
+  record "$1" "$(cpu_share "$c0" "$c1" "$t0" "$t1")"
 }
 
 record() { echo "$size $1 $2" >>"$results"; }
 
 start_game() {  # starts the game at the winning time; waits until its window is shown
   fresh_home
-  LD_PRELOAD="$libfaketime" FAKETIME="$winning_time" "$game" >/dev/null 2>&1 &
+  LD_PRELOAD="$libfaketime" FAKETIME="$winning_time" "$game" >"$scratch/game.log" 2>&1 &
   game_pid=$!
   wid=$(timeout 15 xdotool search --sync --onlyvisible --name 'Zorvani' | head -n1)
-  xdotool windowfocus --sync "$wid"
+  [[ -n "$wid" ]] && sleep 0.2 && xdotool windowfocus --sync "$wid" && return 0
+  echo "the game's window did not show" >&2
+  stop_game
+  return 1
 }
 
 stop_game() {
-  kill -TERM "$game_pid" 2>/dev/null || true
-  wait "$game_pid" 2>/dev/null || true
+  kill -TERM "$game_pid" 2>/dev/null || { echo "the game had ended:" >&2; tail -5 "$scratch/game.log" >&2; }
+  wait "$game_pid" 2>/dev/null
   game_pid=""
 }
 
@@ -103,16 +117,15 @@ spin_and_measure() {  # MUSIC: on or off
   xdotool key Return
   # The reel run is 76 steps of 25 ms; its first and last moments are left out.
   sleep 0.15
-  x0=$(cpu_ns "$xvfb_pid"); t0=$(now_ns)
+  x0=$(thread_ns "$xvfb_pid"); t0=$(now_ns)
   measure "reel-run-music-$1" "$game_pid" 1.7
-  x1=$(cpu_ns "$xvfb_pid"); t1=$(now_ns)
-  [[ "$1" == off ]] &&
-    record xserver-reel-run "$(awk -v c=$((x1 - x0)) -v t=$((t1 - t0)) 'BEGIN {printf "%.2f", 100 * c / t}')"
+  x1=$(thread_ns "$xvfb_pid"); t1=$(now_ns)
+  [[ "$1" == off ]] && record xserver-reel-run "$(cpu_share "$x0" "$x1" "$t0" "$t1")"
   sleep 0.3
 }
 
 session_with_music() {
-  start_game
+  start_game || return 1
   sleep 3  # the first track starts and its soundfont loads
   measure idle-music-on "$game_pid" 3
   spin_and_measure on
@@ -122,7 +135,7 @@ session_with_music() {
 }
 
 session_without_music() {
-  start_game
+  start_game || return 1
   sleep 0.5
   music_off
   sleep 1.5
@@ -138,8 +151,9 @@ first_paint() {
   local start report painted
   fresh_home
   start=$(now_ns)
-  report=$(ZORVANI_FIRST_PAINT_REPORT=1 "$game")
+  report=$(ZORVANI_FIRST_PAINT_REPORT=1 timeout 20 "$game" 2>/dev/null)
   painted=$(sed -n 's/.*first-paint-epoch-ns=\([0-9]*\).*/\1/p' <<<"$report")
+  [[ -n "$painted" ]] || { echo "no first painted frame reported" >&2; return 1; }
   [[ "${1:-}" == warm-up ]] || record first-paint-ms $(((painted - start) / 1000000))
 }
 
@@ -149,8 +163,8 @@ for size in $sizes; do
   for run in $(seq "$runs"); do
     echo "$size run $run of $runs" >&2
     first_paint
-    session_with_music
-    session_without_music
+    session_with_music || echo "run $run with music failed; not counted" >&2
+    session_without_music || echo "run $run without music failed; not counted" >&2
   done
   stop_screen
 done

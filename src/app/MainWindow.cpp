@@ -42,7 +42,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), messages_(this) {
     if (!audio_->TrackWaiting()) musicTimer_.stop();
   });
 
-  exactReturnReady_ = std::async(std::launch::async, [] { GameExactFigures(); });
   SetUpGame();
   startupTimer_.start();
   musicTimer_.start();
@@ -132,6 +131,9 @@ void MainWindow::SetUpGame() {
 void MainWindow::onStartupTimer() {
   startupTimer_.stop();
   machine_->ReleaseControlsAtStartup();
+  // The exact return takes about a second of CPU; begun only now, it leaves the start-up and the
+  // first frame the whole machine.
+  exactReturnReady_ = std::async(std::launch::async, [] { GameExactFigures(); });
 }
 
 void MainWindow::onKeyPressed(QKeyEvent* event) {

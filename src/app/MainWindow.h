@@ -117,7 +117,7 @@ class MainWindow : public QMainWindow {
   // opening of the sponsor window.
   DefaultPrinterLookup printerLookup_;
   bool closePending_ = false;
-  std::future<void> exactReturnReady_;  // the exact return, worked out beside the start-up
+  std::future<void> exactReturnReady_;  // the exact return, worked out once the game is up
   PlayStatistics statistics_;
   StatisticsWindow* statisticsWindow_ = nullptr;
   int slotDialogMode_ = 0;

@@ -6,6 +6,7 @@
 #   idle-music-on/off      CPU of the game standing still, 3 s
 #   countup-flash          CPU of the game over the count-up and line flashing after a win, 3 s
 #   first-paint-ms         process start to first painted frame
+#   first-paint-cpu-ms     CPU time the game spent up to it (apart from waiting on a busy machine)
 #   peak-rss-mb            peak resident memory over a session with music (start, 5 s idle, a spin)
 # CPU is "% of one core": CPU time of all the process's threads (nanoseconds, from schedstat)
 # divided by the wall time of the same interval.
@@ -148,13 +149,16 @@ session_without_music() {
 }
 
 first_paint() {
-  local start report painted
+  local start report painted cpu
   fresh_home
   start=$(now_ns)
   report=$(ZORVANI_FIRST_PAINT_REPORT=1 timeout 20 "$game" 2>/dev/null)
   painted=$(sed -n 's/.*first-paint-epoch-ns=\([0-9]*\).*/\1/p' <<<"$report")
   [[ -n "$painted" ]] || { echo "no first painted frame reported" >&2; return 1; }
-  [[ "${1:-}" == warm-up ]] || record first-paint-ms $(((painted - start) / 1000000))
+  [[ "${1:-}" == warm-up ]] && return 0
+  record first-paint-ms $(((painted - start) / 1000000))
+  cpu=$(sed -n 's/.*cpu-us=\([0-9]*\).*/\1/p' <<<"$report")
+  [[ -n "$cpu" ]] && record first-paint-cpu-ms $((cpu / 1000))
 }
 
 for size in $sizes; do

@@ -20,7 +20,7 @@
 namespace {
 
 // For start-up measurements only: with ZORVANI_FIRST_PAINT_REPORT set, the program prints the
-// wall-clock time of its first painted frame and its peak memory, then quits.
+// wall-clock time of its first painted frame, its peak memory and CPU time so far, then quits.
 class FirstPaintReporter : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -32,10 +32,13 @@ class FirstPaintReporter : public QObject {
             const auto now = std::chrono::system_clock::now().time_since_epoch();
             rusage usage{};
             getrusage(RUSAGE_SELF, &usage);
-            std::printf("first-paint-epoch-ns=%lld peak-rss-kb=%ld\n",
+            // CPU time (all threads) tells start-up work apart from waiting on a busy machine.
+            const long cpuUs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000L +
+                               usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+            std::printf("first-paint-epoch-ns=%lld peak-rss-kb=%ld cpu-us=%ld\n",
                         static_cast<long long>(
                             std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                        usage.ru_maxrss);
+                        usage.ru_maxrss, cpuUs);
             std::fflush(stdout);
             QApplication::quit();
           },

@@ -1,48 +1,186 @@
 #!/usr/bin/env bash
-# Whole-process figures of the built game under a virtual X screen:
-#   - start-up: process start to first painted frame, and peak memory (at 1920 x 1080);
-#   - CPU of one core while idle, and over a whole spin with its count-up (at 1024 x 768).
+# Whole-process figures of the built game under a virtual X screen, each the median of several
+# runs (min-max beside it), for every screen size asked for:
+#   reel-run-music-on/off  CPU of the game during a reel run alone (1.7 s of its 1.9 s)
+#   xserver-reel-run       CPU of the X server during that reel run (Music off)
+#   idle-music-on/off      CPU of the game standing still, 3 s
+#   countup-flash          CPU of the game over the count-up and line flashing after a win, 3 s
+#   first-paint-ms         process start to first painted frame
+#   first-paint-cpu-ms     CPU time the game spent up to it (apart from waiting on a busy machine)
+#   peak-rss-mb            peak resident memory over a session with music (start, 5 s idle, a spin)
+# CPU is "% of one core": CPU time of all the process's threads (nanoseconds, from schedstat)
+# divided by the wall time of the same interval.
 # Usage: bench/measure-process.sh [path/to/zorvani]
-set -euo pipefail
+# Environment: RUNS (default 5), SIZES (default "1024x768 1920x1080 3840x2160"), DISPLAY_NUMBER
+# (default a random one from 150 on).
+set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 game="${1:-$root/build/release/bin/zorvani}"
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-ticks=$(getconf CLK_TCK)
+runs="${RUNS:-5}"
+sizes="${SIZES:-1024x768 1920x1080 3840x2160}"
+export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb NO_FAKE_STAT=1 FAKETIME_DONT_FAKE_MONOTONIC=1
+# A frozen time of day seeds the game's chance so that the first spin of a new game wins: the
+# count-up and the line flashing follow every measured spin.
+winning_time="2026-01-01 00:00:03"  # wins 21 with the opening bet of 8
+export TZ=UTC
+libfaketime=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+[[ -f "$libfaketime" ]] || { echo "needs faketime ($libfaketime)" >&2; exit 2; }
+for tool in Xvfb xdotool xdpyinfo; do
+  command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 2; }
+done
 
-with_screen() {  # WIDTH HEIGHT: starts Xvfb and exports DISPLAY
-  display=":$(( 150 + RANDOM % 100 ))"
-  Xvfb "$display" -screen 0 "$1x$2x24" -dpi 120 -nolisten tcp >/dev/null 2>&1 &
+scratch="$(mktemp -d)"
+results="$scratch/results"
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [[ -n "$game_pid" ]] && kill -KILL "$game_pid" 2>/dev/null
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+start_screen() {  # WIDTHxHEIGHT: starts Xvfb and exports DISPLAY
+  export DISPLAY=":${DISPLAY_NUMBER:-$((150 + RANDOM % 100))}"
+  Xvfb "$DISPLAY" -screen 0 "${1}x24" -dpi 120 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
-  export DISPLAY=$display
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  echo "Xvfb did not start on $DISPLAY" >&2
+  exit 1
 }
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+stop_screen() {
+  kill "$xvfb_pid"
+  wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=""
+}
 
-with_screen 1920 1080
-for run in 1 2 3; do
-  start=$(date +%s%N)
-  report=$(ZORVANI_FIRST_PAINT_REPORT=1 "$game")
+fresh_home() {  # a new player: no saved game, no settings
+  rm -rf "$scratch/home"
+  mkdir -p -m 700 "$scratch/home/runtime"
+  mkdir -p "$scratch/home/config" "$scratch/home/data" "$scratch/home/cache"
+  export XDG_RUNTIME_DIR="$scratch/home/runtime" XDG_CONFIG_HOME="$scratch/home/config"
+  export XDG_DATA_HOME="$scratch/home/data" XDG_CACHE_HOME="$scratch/home/cache"
+}
+
+thread_ns() {  # PID: "thread-id nanoseconds" for each of its threads, the CPU time so far
+  local task
+  for task in /proc/"$1"/task/*; do
+    read -r ns _ <"$task/schedstat" 2>/dev/null && echo "${task##*/} $ns"
+  done
+}
+now_ns() { date +%s%N; }
+
+# CPU share of one core between two thread_ns snapshots taken at T0 and T1 nanoseconds. A thread
+# that ended in between counts nothing (its time is gone with it), one that started counts whole.
+cpu_share() {  # BEFORE AFTER T0 T1
+  awk -v t=$(($4 - $3)) 'NR == FNR {before[$1] = $2; next}
+    {sum += $2 - (($1 in before) ? before[$1] : 0)} END {printf "%.2f", 100 * sum / t}' \
+    <(echo "$1") <(echo "$2")
+}
+
+# Runs "sleep SECONDS" and records PID's CPU share over it as FIGURE.
+measure() {  # FIGURE PID SECONDS
+  local c0 t0 c1 t1
+  c0=$(thread_ns "$2"); t0=$(now_ns)
+  sleep "$3"
+  c1=$(thread_ns "$2"); t1=$(now_ns)
+  record "$1" "$(cpu_share "$c0" "$c1" "$t0" "$t1")"
+}
+
+record() { echo "$size $1 $2" >>"$results"; }
+
+start_game() {  # starts the game at the winning time; waits until its window is shown
+  fresh_home
+  LD_PRELOAD="$libfaketime" FAKETIME="$winning_time" "$game" >"$scratch/game.log" 2>&1 &
+  game_pid=$!
+  wid=$(timeout 15 xdotool search --sync --onlyvisible --name 'Zorvani' | head -n1)
+  [[ -n "$wid" ]] && sleep 0.2 && xdotool windowfocus --sync "$wid" && return 0
+  echo "the game's window did not show" >&2
+  stop_game
+  return 1
+}
+
+stop_game() {
+  kill -TERM "$game_pid" 2>/dev/null || { echo "the game had ended:" >&2; tail -5 "$scratch/game.log" >&2; }
+  wait "$game_pid" 2>/dev/null
+  game_pid=""
+}
+
+music_off() {  # Options > Music (the second entry)
+  xdotool key alt+o
+  sleep 0.3
+  xdotool key Down Return
+}
+
+spin_and_measure() {  # MUSIC: on or off
+  local x0 x1 t0 t1
+  xdotool key Return
+  # The reel run is 76 steps of 25 ms; its first and last moments are left out.
+  sleep 0.15
+  x0=$(thread_ns "$xvfb_pid"); t0=$(now_ns)
+  measure "reel-run-music-$1" "$game_pid" 1.7
+  x1=$(thread_ns "$xvfb_pid"); t1=$(now_ns)
+  [[ "$1" == off ]] && record xserver-reel-run "$(cpu_share "$x0" "$x1" "$t0" "$t1")"
+  sleep 0.3
+}
+
+session_with_music() {
+  start_game || return 1
+  sleep 3  # the first track starts and its soundfont loads
+  measure idle-music-on "$game_pid" 3
+  spin_and_measure on
+  sleep 2
+  record peak-rss-mb "$(awk '/VmHWM/ {printf "%.1f", $2 / 1024}' /proc/"$game_pid"/status)"
+  stop_game
+}
+
+session_without_music() {
+  start_game || return 1
+  sleep 0.5
+  music_off
+  sleep 1.5
+  measure idle-music-off "$game_pid" 3
+  spin_and_measure off
+  measure countup-flash "$game_pid" 3
+  stop_game
+  grep -q -i -x 'Credits=1013' "$XDG_CONFIG_HOME"/*.ini 2>/dev/null ||
+    echo "warning: the measured spin did not win as expected; countup-flash is not what it says" >&2
+}
+
+first_paint() {
+  local start report painted cpu
+  fresh_home
+  start=$(now_ns)
+  report=$(ZORVANI_FIRST_PAINT_REPORT=1 timeout 20 "$game" 2>/dev/null)
   painted=$(sed -n 's/.*first-paint-epoch-ns=\([0-9]*\).*/\1/p' <<<"$report")
-  rss=$(sed -n 's/.*peak-rss-kb=\([0-9]*\).*/\1/p' <<<"$report")
-  echo "start-up run $run: first paint after $(( (painted - start) / 1000000 )) ms, peak memory $(( rss / 1024 )) MB"
-done
-kill "$xvfb_pid"
+  [[ -n "$painted" ]] || { echo "no first painted frame reported" >&2; return 1; }
+  [[ "${1:-}" == warm-up ]] && return 0
+  record first-paint-ms $(((painted - start) / 1000000))
+  cpu=$(sed -n 's/.*cpu-us=\([0-9]*\).*/\1/p' <<<"$report")
+  [[ -n "$cpu" ]] && record first-paint-cpu-ms $((cpu / 1000))
+}
 
-with_screen 1024 768
-"$game" >/dev/null 2>&1 &
-pid=$!
-wid=$(timeout 10 xdotool search --sync --onlyvisible --name 'Zorvani' | head -n1)
-sleep 1
-before=$(cpu_ticks "$pid"); sleep 5; after=$(cpu_ticks "$pid")
-echo "idle: $(awk "BEGIN{printf \"%.1f\", 100*($after-$before)/$ticks/5}")% of one core over 5 s"
-before=$(cpu_ticks "$pid")
-# A click on SPIN (design point 620, 310, at 1024 wide; the menu bar is about 19 px high).
-xdotool mousemove --window "$wid" 793 416 click 1
-sleep 8
-after=$(cpu_ticks "$pid")
-echo "spin with count-up: $(awk "BEGIN{printf \"%.1f\", 100*($after-$before)/$ticks/8}")% of one core over 8 s"
-kill -TERM "$pid"  # the game closes as from its menu and saves the game in progress
-wait "$pid" || true
-echo "(saved afterwards: $(grep -h -i -E '^(Spins|Credits)=' "${XDG_CONFIG_HOME:-$HOME/.config}/zorvani.ini" 2>/dev/null | tr '\n' ' '))"
-kill "$xvfb_pid"
+for size in $sizes; do
+  start_screen "$size"
+  first_paint warm-up  # warm-up: caches filled, as on a player's second start
+  for run in $(seq "$runs"); do
+    echo "$size run $run of $runs" >&2
+    first_paint
+    session_with_music || echo "run $run with music failed; not counted" >&2
+    session_without_music || echo "run $run without music failed; not counted" >&2
+  done
+  stop_screen
+done
+
+echo "figure                 size        median   min     max     (runs)"
+awk '{key = $2 " " $1; values[key] = values[key] " " $3; order[key] = NR}
+     END {for (key in values) print key, values[key]}' "$results" |
+  sort -k1,1 -k2,2V |
+  while read -r figure size values; do
+    sorted=$(tr ' ' '\n' <<<"$values" | sort -g | tr '\n' ' ')
+    awk -v f="$figure" -v s="$size" -v v="$sorted" 'BEGIN {
+      n = split(v, x, " ")
+      m = (n % 2) ? x[(n + 1) / 2] : (x[n / 2] + x[n / 2 + 1]) / 2
+      printf "%-22s %-11s %-8s %-7s %-7s (%d)\n", f, s, m, x[1], x[n], n }'
+  done

@@ -40,9 +40,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), messages_(this) {
   connect(&startupTimer_, &QTimer::timeout, this, [this] { onStartupTimer(); });
   connect(&flashTimer_, &QTimer::timeout, this,
           [this] { FlashTick(machine_->Flash(), *painter_); });
-  connect(&musicTimer_, &QTimer::timeout, this, [this] { audio_->StartPendingTrack(); });
+  // The music timer runs only while a track waits to start, so an idle game sleeps.
+  connect(&musicTimer_, &QTimer::timeout, this, [this] {
+    audio_->StartPendingTrack();
+    if (!audio_->TrackWaiting()) musicTimer_.stop();
+  });
 
-  exactReturnReady_ = std::async(std::launch::async, [] { GameExactFigures(); });
   SetUpGame();
   startupTimer_.start();
   musicTimer_.start();
@@ -96,6 +99,9 @@ void MainWindow::SetUpGame() {
       });
   audio_->SetSkinFiles(skin_.Dir, identity_.SkinPrefix.toStdString());
   audio_->SetBeforeWaiting([this] { view_->repaint(); });
+  audio_->SetOnTrackWaiting([this] {
+    if (!musicTimer_.isActive()) musicTimer_.start();
+  });
   machine_ = std::make_unique<SlotMachine>(
       state_, EnginePorts{*painter_, *audio_, pump_, messages_}, random);
   machine_->SetReelGeometry(assets_->Scale, assets_->Geometry.BlurStripHeight);
@@ -120,6 +126,9 @@ void MainWindow::SetUpGame() {
 void MainWindow::onStartupTimer() {
   startupTimer_.stop();
   machine_->ReleaseControlsAtStartup();
+  // The exact return takes about a second of CPU; begun only now, it leaves the start-up and the
+  // first frame the whole machine.
+  exactReturnReady_ = std::async(std::launch::async, [] { GameExactFigures(); });
 }
 
 void MainWindow::onKeyPressed(QKeyEvent* event) {

@@ -160,7 +160,7 @@ class MainWindow : public QMainWindow {
   bool firstFramePainted_ = false;
   bool sharpArtPending_ = false;  // arrived, not yet painted
   std::function<void()> sharpArtListener_;
-  std::future<void> exactReturnReady_;  // the exact return, worked out beside the start-up
+  std::future<void> exactReturnReady_;  // the exact return, worked out once the game is up
   PlayStatistics statistics_;
   StatisticsWindow* statisticsWindow_ = nullptr;
   int slotDialogMode_ = 0;

@@ -21,17 +21,20 @@
 namespace {
 
 // For start-up measurements only: with ZORVANI_FIRST_PAINT_REPORT set, the program prints the
-// wall-clock time of its first painted frame and its peak memory, then quits. Set to "sharp", it
-// goes on until the cabinet has been painted with its built-in pictures rendered at its size,
-// prints that time too, then quits.
+// wall-clock time of its first painted frame, its peak memory and CPU time so far, then quits. Set
+// to "sharp", it goes on until the cabinet has been painted with its built-in pictures rendered at
+// its size, prints that time too, then quits.
 void PrintReport(const char* what) {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
+  // CPU time (all threads) tells start-up work apart from waiting on a busy machine.
+  const long cpuUs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000L +
+                     usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
   std::printf(
-      "%s-epoch-ns=%lld peak-rss-kb=%ld\n", what,
+      "%s-epoch-ns=%lld peak-rss-kb=%ld cpu-us=%ld\n", what,
       static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-      usage.ru_maxrss);
+      usage.ru_maxrss, cpuUs);
   std::fflush(stdout);
 }
 

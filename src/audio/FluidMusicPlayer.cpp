@@ -3,6 +3,10 @@
 #include <SDL_mixer.h>
 #include <fluidsynth.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "FileSearch.h"
 #include "MidiFile.h"
 #include "WholeFile.h"
@@ -22,6 +26,9 @@ constexpr const char* kSoundfonts[] = {
 // The tracks are written at modest velocities; this brings them to a level that sits under the
 // sound effects without clipping when every part plays.
 constexpr double kSynthGain = 0.5;
+// The tracks sound at most about a hundred voices at once; 128 leaves room and keeps the voice
+// pool at half the library's default.
+constexpr int kPolyphony = 128;
 
 }  // namespace
 
@@ -57,12 +64,20 @@ std::string FluidMusicPlayer::StartSynth() {
   if (!settings_) return "The MIDI synthesizer cannot start";
   fluid_settings_setnum(settings_.get(), "synth.sample-rate", AudioDevice::kFrequency);
   fluid_settings_setnum(settings_.get(), "synth.gain", kSynthGain);
+  fluid_settings_setint(settings_.get(), "synth.polyphony", kPolyphony);
+  // Only the instruments the tracks choose are read from the soundfont, when they choose them: a
+  // few hundred kilobytes instead of the whole 6 MB sample pool.
+  fluid_settings_setint(settings_.get(), "synth.dynamic-sample-loading", 1);
   synth_.reset(new_fluid_synth(settings_.get()));
   if (!synth_) return "The MIDI synthesizer cannot start";
   if (fluid_synth_sfload(synth_.get(), font.c_str(), 1) == FLUID_FAILED) {
     synth_.reset();
     return "Cannot load the soundfont " + font;
   }
+#ifdef __GLIBC__
+  // Reading the soundfont's tables leaves megabytes of freed buffers in the heap; give them back.
+  malloc_trim(0);
+#endif
   return {};
 }
 

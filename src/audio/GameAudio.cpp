@@ -132,7 +132,12 @@ void GameAudio::StartFirstTrack() {
   if (!musicOn_) return;
   currentTrack_ = -1;
   NextTrack();
+  MarkPending();
+}
+
+void GameAudio::MarkPending() {
   currentTrack_ += kPendingMark;
+  if (TrackWaiting() && onTrackWaiting_) onTrackWaiting_();
 }
 
 void GameAudio::StartPendingTrack() {
@@ -147,8 +152,8 @@ void GameAudio::StartPendingTrack() {
 void GameAudio::OnTrackNotify(MediaNotifyResult result) {
   if (result != MediaNotifyResult::Successful) return;
   NextTrack();
-  currentTrack_ += kPendingMark;
   CloseTrack();
+  MarkPending();
 }
 
 void GameAudio::ToggleMusic() {

@@ -93,6 +93,13 @@ class GameAudio : public Sounds {
   void StartFirstTrack() override;
   // Starts the track marked as pending, once; while Music is off it stays pending.
   void StartPendingTrack() override;
+  // Whether the next StartPendingTrack would start a track: one is pending and Music is on.
+  bool TrackWaiting() const { return musicOn_ && currentTrack_ >= kPendingMark; }
+  // Called whenever a track becomes pending with Music on, so that the window polls
+  // StartPendingTrack only while there is something to start (an idle game sleeps).
+  void SetOnTrackWaiting(std::function<void()> onTrackWaiting) {
+    onTrackWaiting_ = std::move(onTrackWaiting);
+  }
 
  private:
   // The file skin prefix + `suffix`: a data file, else the chosen skin's; when there is none,
@@ -101,12 +108,14 @@ class GameAudio : public Sounds {
   void LoadHeldSound(HeldSound which, const std::string& suffix, std::vector<std::uint8_t>& into);
   void PlayCurrentTrack();
   void CloseTrack();
+  void MarkPending();
 
   std::string programDir_;
   std::string skinDir_;
   std::string skinPrefix_;
   Messages& messages_;
   PostToWindowThread postToWindowThread_;
+  std::function<void()> onTrackWaiting_;
   std::unique_ptr<AudioDevice> device_;
   std::unique_ptr<SoundChannel> channel_;
   std::unique_ptr<MusicPlayer> music_;

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "CabinetPainter.h"
+#include "PixelCopy.h"
 
 namespace zorvani {
 
@@ -19,8 +20,7 @@ void CabinetPainter::DrawReelCell(int cell) {
   const QRect target = CellRect(cell);
   const QRect source((k % 4) * geometry_.CellSize, (k / 4) * geometry_.CellSize, target.width(),
                      target.height());
-  QPainter painter(&surface_);
-  painter.drawImage(target.topLeft(), assets_.SymbolSheet, source);
+  CopyPixels(surface_, target.topLeft(), assets_.SymbolSheet, source);
   Changed(target);
 }
 
@@ -32,14 +32,14 @@ void CabinetPainter::DrawSpinningReel(int cell, int offset) {
   const int width = target.width();
   // An offset counted on a strip of another size (the cabinet was resized mid-spin) wraps too.
   offset = height > 0 ? ((offset % height) + height) % height : 0;
-  QPainter painter(&surface_);
   if (offset + size > height) {
     // The strip wraps: its last rows on top, its first rows below them.
     const int tail = height - offset;
-    painter.drawImage(target.topLeft(), strip, QRect(0, offset, width, tail));
-    painter.drawImage(target.topLeft() + QPoint(0, tail), strip, QRect(0, 0, width, size - tail));
+    CopyPixels(surface_, target.topLeft(), strip, QRect(0, offset, width, tail));
+    CopyPixels(surface_, target.topLeft() + QPoint(0, tail), strip,
+               QRect(0, 0, width, size - tail));
   } else {
-    painter.drawImage(target.topLeft(), strip, QRect(0, offset, width, size));
+    CopyPixels(surface_, target.topLeft(), strip, QRect(0, offset, width, size));
   }
   Changed(target);
 }
@@ -64,36 +64,31 @@ void CabinetPainter::DrawSettleStep(int cell, int frame) {
   const QRect cellRect = CellRect(cell);
   const int x = cellRect.left(), y = cellRect.top();
   const int rows = snapshot.height();
-  if (frame == 1) {
-    QPainter copier(&snapshot);
-    copier.drawImage(0, 0, surface_, x, y, snapshot.width(), rows);
-  }
-  {
-    QPainter painter(&surface_);
-    switch (frame) {
-      case 1:
-      case 3:
-        painter.drawImage(x, y + 1, snapshot);
-        break;
-      case 2:
-        painter.drawImage(x, y + 2, snapshot);
-        break;
-      case 4:
-      case 8:
-        painter.drawImage(x, y, snapshot);
-        break;
-      // Rising: the snapshot's top rows are cut off; the rows it no longer covers at the bottom
-      // keep what they showed.
-      case 5:
-      case 7:
-        painter.drawImage(x, y, snapshot, 0, 1, snapshot.width(), rows - 1);
-        break;
-      case 6:
-        painter.drawImage(x, y, snapshot, 0, 2, snapshot.width(), rows - 2);
-        break;
-      default:
-        break;
-    }
+  if (frame == 1) CopyPixels(snapshot, {0, 0}, surface_, QRect(x, y, snapshot.width(), rows));
+  const QRect whole = snapshot.rect();
+  switch (frame) {
+    case 1:
+    case 3:
+      CopyPixels(surface_, {x, y + 1}, snapshot, whole);
+      break;
+    case 2:
+      CopyPixels(surface_, {x, y + 2}, snapshot, whole);
+      break;
+    case 4:
+    case 8:
+      CopyPixels(surface_, {x, y}, snapshot, whole);
+      break;
+    // Rising: the snapshot's top rows are cut off; the rows it no longer covers at the bottom
+    // keep what they showed.
+    case 5:
+    case 7:
+      CopyPixels(surface_, {x, y}, snapshot, whole.adjusted(0, 1, 0, 0));
+      break;
+    case 6:
+      CopyPixels(surface_, {x, y}, snapshot, whole.adjusted(0, 2, 0, 0));
+      break;
+    default:
+      break;
   }
   Changed(QRect(x, y, snapshot.width(), rows + 2));
   if (frame == 8) DrawReelCell(cell);

@@ -1,24 +1,26 @@
 #include "DefaultPrinter.h"
 
-#include <cups/cups.h>
-
 #include <condition_variable>
 #include <optional>
 #include <system_error>
 #include <thread>
 
+#include "CupsLibrary.h"
+
 namespace zorvani {
 
 std::string AskCupsForDefaultPrinter() {
-  const char* queue = cupsGetDefault2(CUPS_HTTP_DEFAULT);
+  const CupsLibrary* cups = OpenCupsLibrary();
+  if (cups == nullptr) return {};
+  const char* queue = cups->getDefault2(CUPS_HTTP_DEFAULT);
   if (queue == nullptr || *queue == '\0') return {};
   std::string name = queue;
   // With a queue of that name on the server, its description ("printer-info") is what the user
   // knows it by.
-  if (cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr)) {
-    const char* info = cupsGetOption("printer-info", dest->num_options, dest->options);
+  if (cups_dest_t* dest = cups->getNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr)) {
+    const char* info = cups->getOption("printer-info", dest->num_options, dest->options);
     if (info != nullptr && *info != '\0') name = info;
-    cupsFreeDests(1, dest);
+    cups->freeDests(1, dest);
   }
   return name;
 }

@@ -200,6 +200,35 @@ TEST_F(PlaylistTest, PendingTrackWaitsWhileMusicIsOffAndStartsWithIt) {
   EXPECT_EQ(log.Count("Open"), 1);
 }
 
+// The window polls StartPendingTrack only between a call of the waiting hook and the tick that
+// finds nothing (more) to start.
+TEST_F(PlaylistTest, WaitingHookAndStateFollowThePendingTrack) {
+  Start({0, 3});
+  int calls = 0;
+  audio->SetOnTrackWaiting([&] { ++calls; });
+  EXPECT_FALSE(audio->TrackWaiting());
+  audio->StartFirstTrack();
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(audio->TrackWaiting());
+  Ticks(1);
+  EXPECT_FALSE(audio->TrackWaiting());
+
+  PlayToEnd();
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(audio->TrackWaiting());
+  audio->ToggleMusic();  // off: the track stays pending, but nothing is waiting to start
+  EXPECT_FALSE(audio->TrackWaiting());
+  audio->ToggleMusic();  // on: it starts at once, without a tick
+  EXPECT_FALSE(audio->TrackWaiting());
+  EXPECT_EQ(Opened(), (std::vector<std::string>{"Open Zorvani0.mid", "Open Zorvani3.mid"}));
+
+  // A track ending while Music is off cannot happen (off stops it); a stale end is ignored.
+  audio->ToggleMusic();
+  PlayToEnd();
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(audio->TrackWaiting());
+}
+
 TEST_F(PlaylistTest, EndOfATrackHeardAfterItWasStoppedIsIgnored) {
   Start({0, 3});
   audio->StartFirstTrack();

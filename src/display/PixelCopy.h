@@ -1,0 +1,16 @@
+#pragma once
+// Copies a rectangle of one opaque picture into another, row by row, on the calling thread. Used
+// for every reel frame: QPainter would hand a blit this size to its thread pool and wait for it,
+// which costs more in wake-ups and thread switches than the copy itself.
+
+#include <QImage>
+#include <QRect>
+
+namespace zorvani {
+
+// Draws `from` (a rectangle of `source`) with its top-left corner at `at` in `target`, clipped to
+// both pictures; the same pixels QPainter::drawImage would leave. Pictures that are not both
+// Format_RGB32 at a device pixel ratio of 1 are drawn through QPainter.
+void CopyPixels(QImage& target, QPoint at, const QImage& source, const QRect& from);
+
+}  // namespace zorvani

@@ -85,7 +85,9 @@ std::string CheckPicture(const uint8_t* data, size_t size) {
   assets.PrepareReelArtwork(screenWidth, folders, QStringLiteral("Zorvani"), messages);
   QFile::remove(path);
 
-  const QImage& picture = assets.*placement.picture;
+  // A pre-scaled sheet is shown as it stands for its width; the skin's own sheet stays loaded.
+  const QImage& picture =
+      preScaled && decoded.ok() ? assets.SymbolSheet : assets.*placement.picture;
   const QImage& builtIn = BuiltIn().*placement.picture;
   if (decoded.ok()) {
     // A picture that decodes is taken, unless it is too large once scaled for this screen.

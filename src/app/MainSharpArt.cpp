@@ -17,6 +17,9 @@ void MainWindow::SetUpSharpArt() {
 
 void MainWindow::RequestSharpArt() {
   if (!firstFramePainted_ || !artWorker_ || !assets_) return;
+  // At the design size and density the built-in files are that rendering already.
+  const double density = painter_ ? painter_->Density() : 1.0;
+  if (assets_->Scale.CabinetWidth() == kDesignWidth && density == 1.0) return;
   artWorker_->Request(BuiltInArtSpec(assets_->Scale, painter_ ? painter_->Density() : 1.0));
 }
 

@@ -216,7 +216,11 @@ TEST(SkinChoiceTest, TheExportedBuiltInSkinLooksExactlyLikeTheBuiltInSkin) {
   ModalWatcher watcher;
   MainWindow window;
   window.show();
+  // At the design size (full screen on the 800 x 600 test screen) the built-in skin is drawn from
+  // its files as they stand, the exported copies of which must give the same frame.
+  window.SetFullScreen(true);
   WaitUntilIdle(window);
+  ASSERT_EQ(window.Painter().Surface().width(), kDesignWidth);
   const QImage builtInFrame = window.Painter().Surface().copy();
   ASSERT_TRUE(window.ApplySkin("neon"));
   ASSERT_NE(window.Painter().Surface(), builtInFrame);

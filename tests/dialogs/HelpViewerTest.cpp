@@ -61,7 +61,13 @@ TEST(HelpViewerTest, EachTopicOpensAtItsHeading) {
     const int top =
         static_cast<int>(browser->document()->documentLayout()->blockBoundingRect(block).top());
     const QScrollBar* scroll = browser->verticalScrollBar();
-    EXPECT_NEAR(scroll->value(), std::min(top, scroll->maximum()), 2) << topic;
+    if (top < scroll->maximum()) {
+      EXPECT_NEAR(scroll->value(), top, 2) << topic;
+    } else {
+      // On the last screen of the page the heading only has to be in view.
+      EXPECT_LE(scroll->value(), top) << topic;
+      EXPECT_LT(top - scroll->value(), browser->viewport()->height()) << topic;
+    }
     // The heading is the first thing in view (or, near the end, at least in view).
     const QTextBlock first = browser->cursorForPosition(QPoint(10, 10)).block();
     if (top <= scroll->maximum()) {

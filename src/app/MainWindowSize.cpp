@@ -28,6 +28,8 @@ QMargins FrameOf(const QWidget& window) {
           frame.bottom() - client.bottom()};
 }
 
+constexpr int kFrameChecks = 100, kUnframedAfterChecks = 20;
+
 }  // namespace
 
 void MainWindow::PlanWindow() {
@@ -80,19 +82,21 @@ void MainWindow::showEvent(QShowEvent* event) {
     watchingScreen_ = true;
     connect(handle, &QWindow::screenChanged, this, [this] { FitCabinetToView(); });
   }
-  frameChecksLeft_ = 20;
+  frameChecksLeft_ = kFrameChecks;
   frameCheckTimer_.start();
   FitCabinetToView();
 }
 
 void MainWindow::CheckFrameFits() {
-  const bool lastCheck = --frameChecksLeft_ <= 0;
-  if (lastCheck) frameCheckTimer_.stop();
+  // Checked every 100 ms for ten seconds, or until the window manager has framed the window.
+  // Still unframed after two seconds: most likely there is no window manager, and the window is
+  // fitted without a frame meanwhile; a frame that comes later is still counted.
+  const int check = kFrameChecks - --frameChecksLeft_;
+  if (frameChecksLeft_ <= 0) frameCheckTimer_.stop();
   if (isFullScreen() || isMaximized()) return;
   const QMargins frame = FrameOf(*this);
-  // Not framed yet; still unframed after two seconds: no window manager, no frame at all.
-  if (frame.isNull() && !lastCheck) return;
-  frameCheckTimer_.stop();
+  if (frame.isNull() && check != kUnframedAfterChecks) return;
+  if (!frame.isNull()) frameCheckTimer_.stop();
   const QRect available = screen()->availableGeometry();
   // A window placed on a guess of the frame takes its best size and centre once the real frame
   // is known; a remembered place stays unless it does not fit.

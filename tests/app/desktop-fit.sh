@@ -22,8 +22,8 @@ export XDG_RUNTIME_DIR="$scratch/runtime" SDL_AUDIODRIVER=dummy
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 
-wait_for() {  # tries a command for up to 10 s
-  for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+wait_for() {  # tries a command for up to 30 s (the machine may be busy)
+  for _ in $(seq 300); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
   return 1
 }
 
@@ -35,9 +35,10 @@ on_desktop() {  # WIDTH HEIGHT
   pids+=("$xvfb")
   wait_for test -s "$scratch/display" || fail "Xvfb did not start"
   export DISPLAY=":$(cat "$scratch/display")"
-  openbox --sm-disable >/dev/null 2>&1 &
+  openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
   pids+=($!)
-  wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "no openbox"
+  wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    fail "no openbox on $DISPLAY: $(cat "$scratch/openbox.log")"
   tint2 >/dev/null 2>&1 &
   pids+=($!)
   # The panel reserves its strip: the work area becomes shorter than the screen.
@@ -54,14 +55,24 @@ check_fit() {  # WIDTH HEIGHT
   local wid
   wid="$(timeout 20 xdotool search --sync --onlyvisible --name '^Zorvani$' | head -n1)" ||
     fail "no game window at ${width}x$height"
-  sleep 2.5  # the frame is known and the window fitted to it
   read -r ax ay aw ah < <(xprop -root _NET_WORKAREA | awk -F'[=,]' '{print $2+0, $3+0, $4+0, $5+0}')
-  read -r left right top bottom < <(xprop -id "$wid" _NET_FRAME_EXTENTS |
-    awk -F'[=,]' '{print $2+0, $3+0, $4+0, $5+0}')
-  # The client's place on the screen (xwininfo's absolute corner; xdotool adds the frame twice).
-  read -r X Y WIDTH HEIGHT < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/{x=$4}
-    /Absolute upper-left Y/{y=$4} /^ *Width:/{w=$2} /^ *Height:/{h=$2} END{print x, y, w, h}')
-  local fx=$((X - left)) fy=$((Y - top)) fw=$((WIDTH + left + right)) fh=$((HEIGHT + top + bottom))
+  # The window is fitted once the window manager has told its frame: give a busy machine time,
+  # and take the place once it has stayed the same for a second.
+  local last="" same=0 fx fy fw fh
+  for _ in $(seq 150); do
+    read -r left right top bottom < <(xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null |
+      awk -F'[=,]' '{print $2+0, $3+0, $4+0, $5+0}')
+    # The client's place on the screen (xwininfo's absolute corner; xdotool adds the frame twice).
+    read -r X Y WIDTH HEIGHT < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/{x=$4}
+      /Absolute upper-left Y/{y=$4} /^ *Width:/{w=$2} /^ *Height:/{h=$2} END{print x, y, w, h}')
+    fx=$((X - left)) fy=$((Y - top)) fw=$((WIDTH + left + right)) fh=$((HEIGHT + top + bottom))
+    if [[ "$fx $fy $fw $fh" == "$last" ]] && ((top > 0)); then
+      ((++same >= 10)) && break
+    else
+      same=0 last="$fx $fy $fw $fh"
+    fi
+    sleep 0.1
+  done
   echo "${width}x$height: work area ${aw}x$ah+$ax+$ay, frame ${fw}x$fh+$fx+$fy, client ${WIDTH}x$HEIGHT"
   ((top > 0)) || fail "the window has no title bar: is the window manager running?"
   ((fx >= ax && fy >= ay && fx + fw <= ax + aw && fy + fh <= ay + ah)) ||

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <string>
+#include <vector>
 
 #include "CabinetFixture.h"
 #include "DigitDisplay.h"
@@ -84,31 +86,48 @@ TEST(StatusPanelTest, SpinStartClearsTheMeterRowAndSparesTheBellPool) {
 }
 
 TEST(StatusPanelTest, FontsGrowWithTheCabinetAndStayInTheirBoxes) {
-  int previousInsert = 0;
-  for (const int width : {800, 1024, 1280, 1366, 1440, 1920, 2560, 2880, 3840}) {
-    const ScreenScale scale(width);
-    const PanelFonts fonts = PanelFontsFor(width);
-    for (size_t i = 0; i < kPanelLabels.size(); ++i) {
-      const PanelLabel& label = kPanelLabels[i];
-      const QFontMetrics metrics(fonts.labels[i]);
-      const QString words = QString::fromLatin1(label.text).trimmed();
-      EXPECT_LE(scale(label.x) + metrics.horizontalAdvance(QLatin1Char(' ') + words),
-                LabelRoomRight(label, scale))
-          << label.text << " at " << width;
-      // Legible, and no taller than the space between its row and the next.
-      EXPECT_GE(fonts.labels[i].pixelSize(), 7) << label.text << " at " << width;
-      EXPECT_LE(metrics.height(), scale(kBellPoolMeterTop - kPanelTop)) << width;
+  // Screens from 800 x 600 to 3840 x 2160 at 100 %, 150 % and 200 %: the cabinet's width in
+  // device pixels, and the meters' glyphs enlarged by the density.
+  struct Density {
+    int glyphWidth;
+    std::vector<int> widths;
+  };
+  const Density densities[] = {
+      {16, {720, 800, 1024, 1280, 1366, 1440, 1920, 2560, 2880, 3840}},
+      {24, {1080, 1200, 1536, 2160, 2880, 4320}},
+      {32, {1440, 1600, 2048, 2560, 2880, 3840, 5760}},
+  };
+  for (const Density& density : densities) {
+    int previousInsert = 0;
+    for (const int width : density.widths) {
+      const ScreenScale scale(width);
+      const PanelFonts fonts = PanelFontsFor(width, density.glyphWidth);
+      const std::string at =
+          std::to_string(width) + " wide, glyphs " + std::to_string(density.glyphWidth) + " wide";
+      for (size_t i = 0; i < kPanelLabels.size(); ++i) {
+        const PanelLabel& label = kPanelLabels[i];
+        const QFontMetrics metrics(fonts.labels[i]);
+        const QString words = QString::fromLatin1(label.text).trimmed();
+        const int left = LabelLeft(label, fonts.labels[i], scale, density.glyphWidth);
+        EXPECT_LE(left + metrics.horizontalAdvance(QLatin1Char(' ') + words),
+                  LabelRoomRight(label, scale, density.glyphWidth))
+            << label.text << " at " << at;
+        EXPECT_GE(left, scale(label.leftLimit)) << label.text << " at " << at;
+        // Legible, and no taller than the space between its row and the next.
+        EXPECT_GE(fonts.labels[i].pixelSize(), 7) << label.text << " at " << at;
+        EXPECT_LE(metrics.height(), scale(kBellPoolMeterTop - kPanelTop)) << at;
+      }
+      // "Insert" and "Coins" stay on the coin slot's plate, and grow with the cabinet.
+      const std::pair<QFont, const char*> slotTexts[] = {{fonts.insert, "Insert"},
+                                                         {fonts.slot, "Coins"}};
+      for (const auto& [font, text] : slotTexts) {
+        const QFontMetrics metrics(font);
+        EXPECT_LE(metrics.horizontalAdvance(QLatin1String(text)), scale(100)) << text << at;
+        EXPECT_LE(metrics.height(), scale(kCoinsCentreY - kInsertCentreY) + scale(8)) << at;
+      }
+      EXPECT_GE(fonts.insert.pixelSize(), previousInsert) << at;
+      previousInsert = fonts.insert.pixelSize();
     }
-    // "Insert" and "Coins" stay on the coin slot's plate, and grow with the cabinet.
-    const std::pair<QFont, const char*> slotTexts[] = {{fonts.insert, "Insert"},
-                                                       {fonts.slot, "Coins"}};
-    for (const auto& [font, text] : slotTexts) {
-      const QFontMetrics metrics(font);
-      EXPECT_LE(metrics.horizontalAdvance(QLatin1String(text)), scale(100)) << text << width;
-      EXPECT_LE(metrics.height(), scale(kCoinsCentreY - kInsertCentreY) + scale(8)) << width;
-    }
-    EXPECT_GE(fonts.insert.pixelSize(), previousInsert) << width;
-    previousInsert = fonts.insert.pixelSize();
   }
   EXPECT_GE(PanelFontsFor(3840).insert.pixelSize(), 4 * PanelFontsFor(800).insert.pixelSize());
 }

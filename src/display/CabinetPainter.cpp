@@ -37,6 +37,14 @@ void CabinetPainter::PreparePictures() {
   geometry_ = assets_.Geometry;
   digits_ = DigitDisplay(assets_.DigitsSmall, assets_.GreenSmall);
   meterDigits_ = DigitDisplay(assets_.DigitsSmall, assets_.GreenSmall, density_);
+  // Digit strips rendered at this density, when the artwork layer has made them, are sharper
+  // than the enlarged ones.
+  const QSize strip = meterDigits_.StripSize();
+  const auto red =
+      assets_.RenderedPictureOf(assets_.DigitsSmall, assets_.DigitsSmall.rect(), strip);
+  const auto green =
+      assets_.RenderedPictureOf(assets_.GreenSmall, assets_.GreenSmall.rect(), strip);
+  if (red && green) meterDigits_.UseStrips(*red, *green);
   fonts_ = PanelFontsFor(scale_.CabinetWidth(), meterDigits_.GlyphWidth());
   // The emblem keeps its own size in the window system's pixels; its mask stays two-coloured.
   const QSize emblem(qRound(assets_.Logo.width() * density_),
@@ -47,6 +55,14 @@ void CabinetPainter::PreparePictures() {
   logoMask_ = density_ == 1.0
                   ? assets_.LogoMask
                   : assets_.LogoMask.scaled(emblem, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  // Rendered at this size (over the cabinet as drawn here) when the artwork layer has made it.
+  const auto renderedLogo = assets_.RenderedPictureOf(assets_.Logo, assets_.Logo.rect(), emblem);
+  const auto renderedMask =
+      assets_.RenderedPictureOf(assets_.LogoMask, assets_.LogoMask.rect(), emblem);
+  if (renderedLogo && renderedMask) {
+    logo_ = *renderedLogo;
+    logoMask_ = *renderedMask;
+  }
   surface_ = QImage(scale_(kDesignWidth), scale_(kDesignHeight), QImage::Format_RGB32);
   surface_.fill(Qt::black);
   const QImage& backgroundPicture = assets_.BackgroundPicture;

@@ -29,6 +29,13 @@ DigitDisplay::DigitDisplay(QImage red, QImage green, qreal density)
   green_ = Enlarged(green, factor);
 }
 
+bool DigitDisplay::UseStrips(QImage red, QImage green) {
+  if (red.size() != red_.size() || green.size() != green_.size()) return false;
+  red_ = std::move(red);
+  green_ = std::move(green);
+  return true;
+}
+
 QRect DigitDisplay::DigitsRect(int value, int anchorX, int top, bool rightAligned) const {
   const int width = glyphWidth_ * (static_cast<int>(DecimalText(value).size()) + 1);
   const int left = rightAligned ? anchorX - width : anchorX;

@@ -26,6 +26,11 @@ class DigitDisplay {
   // The rectangle DrawDigits paints for a value, black clearing included.
   QRect DigitsRect(int value, int anchorX, int top, bool rightAligned) const;
 
+  // Takes strips drawn for this display's glyph size (sharper than the enlarged ones); strips of
+  // another size are refused and the enlarged ones kept.
+  bool UseStrips(QImage red, QImage green);
+  QSize StripSize() const { return red_.size(); }
+
   int GlyphWidth() const { return glyphWidth_; }
   int GlyphHeight() const { return glyphHeight_; }
 

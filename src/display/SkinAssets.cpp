@@ -8,6 +8,7 @@
 #include "BuiltInArt.h"
 #include "FileSearch.h"
 #include "JpegDecoder.h"
+#include "RenderedPicture.h"
 
 namespace zorvani {
 namespace {
@@ -89,6 +90,14 @@ QImage SkinAssets::ScaledPicture(const QImage& picture, const QRect& from, QSize
   size = size.expandedTo(QSize(1, 1));
   if (picture.isNull() || !PictureSizeAllowed(size.width(), size.height())) return {};
   return picture.copy(from).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+std::optional<QImage> SkinAssets::RenderedPictureOf(const QImage& picture, const QRect& from,
+                                                    QSize size) const {
+  const int index = IndexOf(picture);
+  if (index < 0 || replaced_[static_cast<size_t>(index)] || !rendered_) return std::nullopt;
+  return RenderedPicture(*rendered_, QLatin1String(kBuiltInFiles[static_cast<size_t>(index)].name),
+                         picture.size(), from, size);
 }
 
 bool SkinAssets::Replace(QImage& picture, const QString& path, Messages& messages) {

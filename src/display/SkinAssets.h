@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,11 @@ class SkinAssets {
   // rendered at is taken from them. Replacement pictures never are.
   void SetRenderedArt(std::shared_ptr<const RenderedArt> art) { rendered_ = std::move(art); }
   const std::shared_ptr<const RenderedArt>& RenderedArtwork() const { return rendered_; }
+  // The rendered picture that stands for the part `from` of the built-in `picture` at `size`, when
+  // one was rendered for exactly that; nothing for a replaced picture. For pictures that have
+  // their own way of being enlarged when there is none (the digits, the emblem).
+  std::optional<QImage> RenderedPictureOf(const QImage& picture, const QRect& from,
+                                          QSize size) const;
 
   // After loading: the pictures at their natural size.
   QImage BackgroundPicture, BlurStripPicture, BonusBlurStripPicture, SymbolSheetPicture;

@@ -131,6 +131,24 @@ TEST(SharpArtTest, ArrivingInTheMiddleOfASpinChangesOnlyThePictures) {
   }
 }
 
+TEST(SharpArtTest, DigitsAndEmblemAreRenderedAtTheDensity) {
+  CabinetFixture f(1600);
+  f.painter->SetDensity(2.0);
+  std::optional<RenderedArt> rendered = RenderArt(BuiltInArtSpec(ScreenScale(1600), 2.0));
+  ASSERT_TRUE(rendered.has_value());
+  const auto art = std::make_shared<const RenderedArt>(std::move(*rendered));
+  f.assets.SetRenderedArt(art);
+  f.Resize(1600);
+  // The credits meter (1000, green): its last glyph, a 0, is the rendered strip's first glyph.
+  const QImage zero = art->digitsGreen.copy(0, 0, 32, 42);
+  const ScreenScale scale(1600);
+  EXPECT_EQ(f.Surface().copy(scale(620) - 32, f.painter->MeterRowY(), 32, 42), zero);
+  // The emblem's opaque middle is the rendered emblem's.
+  const QPoint corner((scale(140) - 250) / 2, scale(10));
+  ASSERT_EQ(art->logoMask.pixel(125, 70) & 0xFFFFFFu, 0u);
+  EXPECT_EQ(f.Surface().pixel(corner + QPoint(125, 70)), art->logo.pixel(125, 70));
+}
+
 TEST(SharpArtTest, PicturesRenderedForAnotherSizeAreNotUsed) {
   CabinetFixture f(1600);
   f.assets.SetRenderedArt(RenderedFor(1600));

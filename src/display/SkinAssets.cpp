@@ -95,7 +95,8 @@ QImage SkinAssets::ScaledPicture(const QImage& picture, const QRect& from, QSize
 std::optional<QImage> SkinAssets::RenderedPictureOf(const QImage& picture, const QRect& from,
                                                     QSize size) const {
   const int index = IndexOf(picture);
-  if (index < 0 || !replacedFrom_[static_cast<size_t>(index)].isEmpty() || !rendered_) return std::nullopt;
+  if (index < 0 || !replacedFrom_[static_cast<size_t>(index)].isEmpty() || !rendered_)
+    return std::nullopt;
   return RenderedPicture(*rendered_, QLatin1String(kBuiltInFiles[static_cast<size_t>(index)].name),
                          picture.size(), from, size);
 }

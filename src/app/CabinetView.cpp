@@ -6,6 +6,8 @@
 #include <QRegion>
 #include <algorithm>
 
+#include "PixelCopy.h"
+
 namespace zorvani {
 
 CabinetView::CabinetView(QWidget* parent) : QWidget(parent) {
@@ -36,7 +38,7 @@ void CabinetView::paintEvent(QPaintEvent* event) {
     painter.fillRect(rest, Qt::black);
   }
   if (!cabinet.isEmpty())
-    painter.drawImage(cabinet.topLeft(), *surface_, cabinet.translated(-origin));
+    DrawOpaque(painter, cabinet.topLeft(), *surface_, cabinet.translated(-origin));
 }
 
 void CabinetView::UpdateCabinetRect(const QRect& rect) {

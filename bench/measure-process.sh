@@ -66,7 +66,7 @@ fresh_home() {  # a new player: no saved game, no settings
 thread_ns() {  # PID: "thread-id nanoseconds" for each of its threads, the CPU time so far
   local task
   for task in /proc/"$1"/task/*; do
-    read -r ns _ <"$task/schedstat" 2>/dev/null && echo "${task##*/} $ns"
+    { read -r ns _ <"$task/schedstat"; } 2>/dev/null && echo "${task##*/} $ns"  # may have ended
   done
 }
 now_ns() { date +%s%N; }

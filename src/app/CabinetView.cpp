@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PixelCopy.h"
+
 namespace zorvani {
 
 CabinetView::CabinetView(QWidget* parent) : QWidget(parent) {
@@ -75,7 +77,12 @@ void CabinetView::PaintCabinet(const QRect& area) {
   const qreal ratio = devicePixelRatioF();
   const QRectF target = QRectF(covered) & cabinet;
   const QRectF source((target.topLeft() - cabinet.topLeft()) * ratio, target.size() * ratio);
-  painter.drawImage(target, *surface_, source);
+  if (ratio == 1.0 && QRectF(source.toRect()) == source && QRectF(target.toRect()) == target) {
+    // Whole pixels one for one: the rows go straight into the backing store.
+    DrawOpaque(painter, target.topLeft().toPoint(), *surface_, source.toRect());
+  } else {
+    painter.drawImage(target, *surface_, source);
+  }
 }
 
 void CabinetView::UpdateCabinetRect(const QRect& rect) {

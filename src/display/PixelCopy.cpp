@@ -1,6 +1,8 @@
 #include "PixelCopy.h"
 
+#include <QPaintEngine>
 #include <QPainter>
+#include <cmath>
 #include <cstring>
 
 namespace zorvani {
@@ -22,6 +24,26 @@ void CopyPixels(QImage& target, QPoint at, const QImage& source, const QRect& fr
     auto* out = reinterpret_cast<QRgb*>(target.scanLine(y + shift.y())) + area.left() + shift.x();
     std::memcpy(out, in, rowBytes);
   }
+}
+
+void DrawOpaque(QPainter& painter, QPoint at, const QImage& source, const QRect& from) {
+  QPaintEngine* engine = painter.paintEngine();
+  QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
+  const QTransform transform = painter.deviceTransform();
+  const bool plainShift = transform.type() <= QTransform::TxTranslate &&
+                          transform.dx() == std::floor(transform.dx()) &&
+                          transform.dy() == std::floor(transform.dy());
+  if (device != nullptr && device->devType() == QInternal::Image && plainShift &&
+      painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+      painter.opacity() == 1.0) {
+    auto* image = static_cast<QImage*>(device);
+    if (image->format() == QImage::Format_RGB32 && image->devicePixelRatio() == 1.0) {
+      const QPoint shift(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
+      CopyPixels(*image, at + shift, source, from);
+      return;
+    }
+  }
+  painter.drawImage(at, source, from);
 }
 
 }  // namespace zorvani

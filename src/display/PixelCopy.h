@@ -6,11 +6,19 @@
 #include <QImage>
 #include <QRect>
 
+class QPainter;
+
 namespace zorvani {
 
 // Draws `from` (a rectangle of `source`) with its top-left corner at `at` in `target`, clipped to
 // both pictures; the same pixels QPainter::drawImage would leave. Pictures that are not both
 // Format_RGB32 at a device pixel ratio of 1 are drawn through QPainter.
 void CopyPixels(QImage& target, QPoint at, const QImage& source, const QRect& from);
+
+// Draws `from` of an opaque picture with its top-left corner at `at` through `painter`. When the
+// painter paints, unscaled and unrotated, on an image (a window's backing store) the rows go
+// straight into it with CopyPixels; otherwise through QPainter::drawImage. Pixels outside the
+// painter's clip may be written too: only for a picture that is the truth of that whole area.
+void DrawOpaque(QPainter& painter, QPoint at, const QImage& source, const QRect& from);
 
 }  // namespace zorvani

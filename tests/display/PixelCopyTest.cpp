@@ -65,5 +65,36 @@ TEST(PixelCopyTest, SourceWithAlphaIsBlendedAsQPainterBlendsIt) {
   EXPECT_NE(copied.pixel(3, 4) & 0xFFFFFF, source.pixel(2, 2) & 0xFFFFFF);
 }
 
+// Through a painter: a shifted painter on an image gets the rows copied, a scaled one is left to
+// QPainter; both leave what drawImage leaves.
+TEST(PixelCopyTest, DrawOpaqueThroughAPainterMatchesDrawImage) {
+  const QImage source = Numbered(30, 20, QImage::Format_RGB32);
+  const QImage target = Numbered(60, 50, QImage::Format_RGB32).mirrored(false, true);
+  struct PainterCase {
+    const char* what;
+    QTransform transform;
+  } const cases[] = {
+      {"unshifted", QTransform()},
+      {"shifted as a child widget is in its window", QTransform::fromTranslate(7, 19)},
+      {"scaled", QTransform::fromScale(2, 2)},
+      {"shifted by half a pixel", QTransform::fromTranslate(0.5, 3)},
+  };
+  for (const PainterCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    QImage drawn = target, expected = target;
+    {
+      QPainter painter(&drawn);
+      painter.setTransform(c.transform);
+      DrawOpaque(painter, {4, 2}, source, {1, 2, 25, 15});
+    }
+    {
+      QPainter painter(&expected);
+      painter.setTransform(c.transform);
+      painter.drawImage(QPoint(4, 2), source, QRect(1, 2, 25, 15));
+    }
+    EXPECT_EQ(drawn, expected);
+  }
+}
+
 }  // namespace
 }  // namespace zorvani

@@ -95,10 +95,9 @@ report="$(QT_QPA_PLATFORM=offscreen ZORVANI_FIRST_PAINT_REPORT=1 timeout 30 "$ga
 
 echo "== on a virtual screen"
 unset QT_QPA_PLATFORM
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$scratch/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$scratch/display")"
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/virtual-screen.sh"
+start_virtual_screen 1024x768 || fail "Xvfb did not start"
+pids+=("$VIRTUAL_SCREEN_PID")
 
 start_game() {
   "$game" 2>"$scratch/game-err" &

@@ -4,6 +4,7 @@
 # work area the desktop leaves, and the cabinet's bottom light strip must show on the screen.
 #   tests/app/desktop-fit.sh path/to/zorvani [folder for the screenshots]
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual-screen.sh"
 game="$1" keep="${2:-}"
 scratch="$(mktemp -d /tmp/zorvani-desktop.XXXXXX)"
 pids=()
@@ -29,12 +30,8 @@ wait_for() {  # tries a command for up to 30 s (the machine may be busy)
 
 on_desktop() {  # WIDTH HEIGHT
   local width=$1 height=$2
-  rm -f "$scratch/display"
-  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-  xvfb=$!
-  pids+=("$xvfb")
-  wait_for test -s "$scratch/display" || fail "Xvfb did not start"
-  export DISPLAY=":$(cat "$scratch/display")"
+  start_virtual_screen "${width}x${height}" || fail "Xvfb did not start"
+  pids+=("$VIRTUAL_SCREEN_PID")
   openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
   pids+=($!)
   wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||

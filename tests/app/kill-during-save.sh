@@ -34,14 +34,9 @@ export SDL_AUDIODRIVER=dummy
 unset QT_QPA_PLATFORM
 file="$XDG_CONFIG_HOME/zorvani.ini"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s "$scratch/display" ]] && break
-  sleep 0.1
-done
-[[ -s "$scratch/display" ]] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$scratch/display")"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual-screen.sh"
+start_virtual_screen 1024x768 || fail "Xvfb did not start"
+xvfb_pid=$VIRTUAL_SCREEN_PID
 
 # All eight slots and the game in progress, dated long ago so that the save at closing changes
 # the file; the statistics as the game writes them back when nothing was played.

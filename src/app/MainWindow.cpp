@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <chrono>
 
+#include "BuiltExactFigures.h"
 #include "DataFolders.h"
 #include "ExactReturn.h"
 #include "GameAudio.h"
@@ -20,6 +21,8 @@
 namespace zorvani {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), messages_(this) {
+  // Worked out when the program was built: the statistics and the payoff chart show them.
+  UseGameExactFigures(BuiltExactFigures());
   setPalette(QPalette(Qt::black));
   view_ = new CabinetView(this);
   setCentralWidget(view_);
@@ -126,9 +129,6 @@ void MainWindow::SetUpGame() {
 void MainWindow::onStartupTimer() {
   startupTimer_.stop();
   machine_->ReleaseControlsAtStartup();
-  // The exact return takes about a second of CPU; begun only now, it leaves the start-up and the
-  // first frame the whole machine.
-  exactReturnReady_ = std::async(std::launch::async, [] { GameExactFigures(); });
 }
 
 void MainWindow::onKeyPressed(QKeyEvent* event) {

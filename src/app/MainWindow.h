@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QTimer>
 #include <functional>
-#include <future>
 #include <memory>
 
 #include "AppInfo.h"
@@ -160,7 +159,6 @@ class MainWindow : public QMainWindow {
   bool firstFramePainted_ = false;
   bool sharpArtPending_ = false;  // arrived, not yet painted
   std::function<void()> sharpArtListener_;
-  std::future<void> exactReturnReady_;  // the exact return, worked out once the game is up
   PlayStatistics statistics_;
   StatisticsWindow* statisticsWindow_ = nullptr;
   int slotDialogMode_ = 0;

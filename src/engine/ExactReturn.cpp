@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <map>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include "CountdownCycle.h"
 
@@ -98,13 +100,28 @@ std::vector<ExactFigures> ComputeExactFigures(const MachineReels& reels,
 }
 
 namespace {
+std::once_flag figuresOnce;
+std::vector<ExactFigures> gameFigures;
 std::atomic<const std::vector<ExactFigures>*> readyFigures{nullptr};
+
+void Publish(std::vector<ExactFigures> figures) {
+  gameFigures = std::move(figures);
+  readyFigures.store(&gameFigures, std::memory_order_release);
+}
 }  // namespace
 
 const std::vector<ExactFigures>& GameExactFigures() {
-  static const std::vector<ExactFigures> figures = ComputeExactFigures(GameReels(), AllowedBets());
-  readyFigures.store(&figures, std::memory_order_release);
-  return figures;
+  std::call_once(figuresOnce, [] { Publish(ComputeExactFigures(GameReels(), AllowedBets())); });
+  return gameFigures;
+}
+
+bool UseGameExactFigures(std::vector<ExactFigures> figures) {
+  bool used = false;
+  std::call_once(figuresOnce, [&] {
+    Publish(std::move(figures));
+    used = true;
+  });
+  return used;
 }
 
 std::optional<ExactFigures> GameExactFiguresIfReady(int32_t bet) {

@@ -54,8 +54,13 @@ std::vector<int32_t> AllowedBets();
 std::vector<ExactFigures> ComputeExactFigures(const MachineReels& reels,
                                               const std::vector<int32_t>& bets);
 
-// The game's figures for every allowed bet, computed once on first use (thread-safe).
+// The game's figures for every allowed bet, computed once on first use (thread-safe), unless
+// UseGameExactFigures handed them in first.
 const std::vector<ExactFigures>& GameExactFigures();
+// Hands in the game's figures worked out beforehand (the program's are computed when it is
+// built), so that GameExactFigures never spends its second of CPU. Returns false, changing
+// nothing, once the figures are known.
+bool UseGameExactFigures(std::vector<ExactFigures> figures);
 // The game's figures at `bet`; a bet the controls do not place is computed on demand.
 ExactFigures GameExactFiguresAt(int32_t bet);
 // The same without waiting: empty until GameExactFigures has finished (on whatever thread).

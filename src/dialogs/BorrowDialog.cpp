@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "BorrowDialogPictures.h"
+#include "DialogZoom.h"
 
 namespace zorvani {
 namespace {
@@ -35,12 +36,13 @@ bool WouldOverflow(int32_t field, int32_t amount) {
 }  // namespace
 
 BorrowDialog::BorrowDialog(GameState& state, Messages& messages, const DigitDisplay& digits,
-                           HelpRequest help, QWidget* parent)
+                           HelpRequest help, QWidget* parent, double zoom)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       state_(state),
       messages_(messages),
-      digits_(digits) {
+      digits_(digits),
+      zoom_(zoom) {
   setWindowTitle(QStringLiteral("Borrow Credits"));
   setModal(true);
   setFixedSize(kClientWidth, kClientHeight);
@@ -58,7 +60,7 @@ BorrowDialog::BorrowDialog(GameState& state, Messages& messages, const DigitDisp
     auto* chip = new QPushButton(this);
     chip->setObjectName(QStringLiteral("chipButton%1").arg(tag + 1));
     chip->setGeometry(89 + 112 * tag, 104, 80, 57);
-    chip->setIcon(QIcon(QPixmap::fromImage(ChipOnTransparent(tag))));
+    chip->setIcon(QIcon(QPixmap::fromImage(ChipOnTransparent(tag, zoom_))));
     chip->setIconSize(QSize(kChipWidth, kChipHeight));
     chip->setAutoDefault(false);
     chip->setToolTip(QString::fromLatin1(kChipNames[tag]));
@@ -85,7 +87,7 @@ BorrowDialog::BorrowDialog(GameState& state, Messages& messages, const DigitDisp
   payBack->setObjectName(QStringLiteral("payBackRadio"));
   payBack->setGeometry(355, 192, 190, 33);
 
-  auto* ok = new QPushButton(CheckMarkIcon(), QStringLiteral("&OK"), this);
+  auto* ok = new QPushButton(CheckMarkIcon(Zoomed(24, zoom_)), QStringLiteral("&OK"), this);
   ok->setObjectName(QStringLiteral("okButton"));
   ok->setGeometry(442, 246, 127, 46);
   ok->setIconSize(QSize(24, 24));
@@ -103,12 +105,17 @@ BorrowDialog::BorrowDialog(GameState& state, Messages& messages, const DigitDisp
     SetHelpTopic(control, kTopicBorrowControls);
   }
   InstallHelpKey(this, std::move(help));
+  ZoomDialog(*this, zoom_);
 
   // Centred on the screen rather than on the main window.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
+    move(area.center() - QPoint(width() / 2, height() / 2));
   }
+}
+
+QSize BorrowDialog::DesignSize() {
+  return {kClientWidth, kClientHeight};
 }
 
 QString BorrowDialog::AmountText(int32_t amount, const QLocale& locale) {
@@ -166,14 +173,15 @@ void BorrowDialog::PaintMeters(QPainter& painter) {
   painter.setBackground(palette().button());
   const QFontMetrics metrics(bold);
   const QString credits = QStringLiteral("Credits:");
-  const int baseline = 20 + metrics.ascent();
-  painter.drawText(frameGeometry().width() - metrics.horizontalAdvance(credits) - 35, baseline,
-                   credits);
-  painter.drawText(20, baseline, QStringLiteral("Borrowed:"));
+  const int baseline = Zoomed(20, zoom_) + metrics.ascent();
+  painter.drawText(frameGeometry().width() - metrics.horizontalAdvance(credits) - Zoomed(35, zoom_),
+                   baseline, credits);
+  painter.drawText(Zoomed(20, zoom_), baseline, QStringLiteral("Borrowed:"));
 
-  digits_.DrawDigits(painter, state_.Credits, width() - 30, kMeterTop, /*green=*/false,
+  const int top = Zoomed(kMeterTop, zoom_);
+  digits_.DrawDigits(painter, state_.Credits, width() - Zoomed(30, zoom_), top, /*green=*/false,
                      /*rightAligned=*/true);
-  digits_.DrawDigits(painter, state_.Borrowed, 20, kMeterTop, /*green=*/true,
+  digits_.DrawDigits(painter, state_.Borrowed, Zoomed(20, zoom_), top, /*green=*/true,
                      /*rightAligned=*/false);
 }
 

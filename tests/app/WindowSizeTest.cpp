@@ -1,6 +1,7 @@
 // The main window on a screen of its own size (see WindowTestMain.cpp): it opens inside the
 // available area, resizes and goes full screen with the cabinet at the largest 4:3 size, clicks
-// follow the cabinet, the place is remembered apart from the saved games, and on a 200 % display
+// follow the cabinet, a dialog opened over a large cabinet grows with it, the place is remembered
+// apart from the saved games, and on a 200 % display
 // the back buffer has the window's device pixels.
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -15,6 +17,7 @@
 #include <memory>
 
 #include "AppTestSupport.h"
+#include "BorrowDialog.h"
 #include "MainWindow.h"
 
 namespace zorvani {
@@ -100,6 +103,32 @@ TEST(WindowSizeTest, FullScreenDrawsTheCabinet1440x1080CentredAndEscLeavesIt) {
   QTest::keyClick(window.View(), Qt::Key_F11);
   WaitFor([&] { return !window.isFullScreen(); }, 3000);
   EXPECT_FALSE(window.isFullScreen());
+}
+
+TEST(WindowSizeTest, BorrowWindowOpenedFromTheMenuGrowsWithTheFullScreenCabinet) {
+  PrivateSettings settings;
+  ModalWatcher watcher;
+  MainWindow window;
+  ShowAndWaitIdle(window);
+  FindAction(window, QStringLiteral("&Full Screen"))->trigger();
+  WaitFor([&] { return window.Painter().Surface().width() == 1440; }, 3000);
+  ASSERT_EQ(window.Painter().Surface().width(), 1440);
+
+  double zoom = 0;
+  QSize size, chipIcon;
+  QTimer::singleShot(0, [&] {
+    auto* borrow = dynamic_cast<BorrowDialog*>(QApplication::activeModalWidget());
+    if (borrow == nullptr) return;
+    zoom = borrow->Zoom();
+    size = borrow->size();
+    chipIcon = borrow->findChild<QPushButton*>(QStringLiteral("chipButton1"))->iconSize();
+    borrow->reject();
+  });
+  FindAction(window, QStringLiteral("&Borrow"))->trigger();
+  // 1440 / 800, which the 1920 x 1080 screen has room for.
+  EXPECT_DOUBLE_EQ(zoom, 1.8) << "the borrow window did not open, or was not zoomed";
+  EXPECT_EQ(size, QSize(1048, 540));
+  EXPECT_EQ(chipIcon, QSize(119, 76));
 }
 
 TEST(WindowSizeTest, ResizedTo1000x700TheWholeCabinetShowsAndSpinSpinsAtItsNewPlace) {

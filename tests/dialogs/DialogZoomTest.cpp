@@ -1,0 +1,230 @@
+// The dialogs grow with the cabinet: the zoom chosen for a cabinet width and a screen, and for
+// every cabinet width from the design's 800 to the 2880 of a 3840 x 2160 screen, each dialog's
+// size, its children kept inside it and every text inside its widget.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "../storage/StorageFixture.h"
+#include "BorrowDialog.h"
+#include "BorrowDialogPictures.h"
+#include "CallLog.h"
+#include "DialogZoom.h"
+#include "FakeMessages.h"
+#include "GameSlotsDialog.h"
+#include "PlayedGame.h"
+#include "SavedGames.h"
+#include "SkinAssets.h"
+
+namespace zorvani {
+namespace {
+
+TEST(DialogZoomTest, ZoomFollowsTheCabinetWithinItsLimitsAndTheScreen) {
+  const QSize borrow(582, 300), tall(605, 623);
+  const QSize big(3840, 2120), hd(1920, 1040);
+  const struct {
+    double cabinetWidth;
+    QSize design, available;
+    double zoom;
+  } cases[] = {
+      {800, borrow, big, 1.0},
+      {1024, borrow, big, 1.28},
+      {1440, borrow, big, 1.8},
+      {1920, borrow, big, 2.4},
+      {2880, borrow, big, 3.0},               // 3.6 is more than a dialog ever grows
+      {640, borrow, big, 1.0},                // never smaller than designed
+      {1440, tall, hd, (1040.0 - 48) / 623},  // as high as the screen leaves room for
+      {2880, tall, QSize(1366, 728), (728.0 - 48) / 623},
+      {1920, borrow, QSize(700, 320), 1.0},  // a screen smaller than the design
+      {1920, borrow, QSize(), 2.4},          // no screen known: the cabinet decides
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(DialogZoomFor(c.cabinetWidth, c.design, c.available), c.zoom, 1e-9)
+        << c.cabinetWidth << " " << c.design.width() << "x" << c.design.height() << " on "
+        << c.available.width() << "x" << c.available.height();
+  }
+}
+
+TEST(DialogZoomTest, RectanglesZoomByTheirEdges) {
+  // Two neighbours stay neighbours, and a child ending on the dialog's edge still ends there.
+  for (double zoom : {1.0, 1.28, 1.8, 2.4, 3.0}) {
+    const QRect left = Zoomed(QRect(10, 5, 127, 46), zoom);
+    const QRect right = Zoomed(QRect(137, 5, 445, 46), zoom);
+    EXPECT_EQ(left.right() + 1, right.left()) << zoom;
+    EXPECT_EQ(right.right() + 1, Zoomed(582, zoom)) << zoom;
+  }
+  EXPECT_EQ(Zoomed(QRect(89, 104, 80, 57), 1.0), QRect(89, 104, 80, 57));
+  QFont points(QStringLiteral("DejaVu Sans"), 10);
+  EXPECT_DOUBLE_EQ(Zoomed(points, 1.8).pointSizeF(), 18.0);
+  QFont pixels = points;
+  pixels.setPixelSize(13);
+  EXPECT_EQ(Zoomed(pixels, 2.4).pixelSize(), 31);
+}
+
+// Every rule a zoomed dialog keeps, checked on one dialog.
+QString Shown(QString text) {
+  return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+// The room a widget's text needs beside its icon or indicator, and the widest it may be.
+void ExpectTextFits(const QWidget& widget, const std::string& where) {
+  const QFontMetrics metrics(widget.font());
+  const QRect room = widget.contentsRect();
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+    if (label->text().isEmpty() || label->wordWrap()) return;
+    const int margin = 2 * label->margin();
+    EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width() - margin)
+        << where << " label " << label->objectName().toStdString() << " \""
+        << label->text().toStdString() << "\"";
+    EXPECT_LE(metrics.height(), room.height() - margin)
+        << where << " label " << label->objectName().toStdString();
+  } else if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+    int needed = metrics.horizontalAdvance(Shown(button->text()));
+    if (!button->icon().isNull()) needed += button->iconSize().width() + 4;
+    if (qobject_cast<const QRadioButton*>(button) != nullptr) {
+      needed += button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
+                button->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+    }
+    EXPECT_LE(needed, room.width()) << where << " button " << button->objectName().toStdString();
+    EXPECT_LE(std::max(metrics.height(), button->icon().isNull() ? 0 : button->iconSize().height()),
+              room.height())
+        << where << " button " << button->objectName().toStdString();
+  } else if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
+    EXPECT_LE(metrics.height(), room.height())
+        << where << " edit " << edit->objectName().toStdString();
+  }
+}
+
+// How far a widget reaches past the dialog's client area, in pixels on any side.
+int Overhang(const QWidget& dialog, const QWidget& child) {
+  const QRect place(child.mapTo(&dialog, QPoint(0, 0)), child.size());
+  const QRect inside = dialog.rect();
+  return std::max({inside.left() - place.left(), inside.top() - place.top(),
+                   place.right() - inside.right(), place.bottom() - inside.bottom(), 0});
+}
+
+// The zoomed dialog `zoomed` against the same dialog at its design size, `design`.
+void ExpectZoomedLayout(const QWidget& design, const QWidget& zoomed, double zoom,
+                        const std::string& where) {
+  EXPECT_EQ(zoomed.size(), Zoomed(design.size(), zoom)) << where;
+  EXPECT_EQ(zoomed.minimumSize(), zoomed.maximumSize()) << where << ": not of a fixed size";
+  std::map<QString, const QWidget*> designed;
+  for (const QWidget* child : design.findChildren<QWidget*>())
+    designed[child->objectName()] = child;
+  for (const QWidget* child : zoomed.findChildren<QWidget*>()) {
+    if (child->isWindow()) continue;
+    const std::string name = where + " " + child->objectName().toStdString();
+    ExpectTextFits(*child, where);
+    const auto at = designed.find(child->objectName());
+    if (child->objectName().isEmpty() || at == designed.end()) continue;
+    // Nothing lies further outside than the design has it (the slot dialog's sunken frame
+    // reaches one pixel past its right edge), zoomed.
+    EXPECT_LE(Overhang(zoomed, *child), std::ceil(Overhang(design, *at->second) * zoom)) << name;
+    EXPECT_EQ(child->geometry(), Zoomed(at->second->geometry(), zoom)) << name;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(child);
+        button != nullptr && !button->icon().isNull()) {
+      // The icon is painted at the size it is shown, not enlarged from the design's.
+      const QSize iconSize = button->iconSize();
+      EXPECT_EQ(button->icon().actualSize(iconSize), iconSize) << name;
+      EXPECT_TRUE(button->icon().availableSizes().contains(iconSize)) << name;
+    }
+  }
+}
+
+// The cabinet widths, up to the 2880 of a 3840 x 2160 screen, with room for every dialog.
+constexpr int kCabinetWidths[] = {800, 1024, 1440, 1920, 2880};
+const QSize kLargeScreen(3840, 2120);
+
+struct BorrowAt {
+  explicit BorrowAt(double zoom)
+      : digits(assets.DigitsSmall, assets.GreenSmall, zoom),
+        dialog(state, messages, digits, {}, nullptr, zoom) {
+    state.Credits = std::numeric_limits<int32_t>::max();
+    state.Borrowed = std::numeric_limits<int32_t>::max();
+  }
+  fakes::CallLog log;
+  fakes::FakeMessages messages{log};
+  SkinAssets assets;
+  GameState state;
+  DigitDisplay digits;
+  BorrowDialog dialog;
+};
+
+TEST(DialogZoomTest, BorrowWindowGrowsWithTheCabinet) {
+  BorrowAt design(1.0);
+  design.dialog.show();
+  for (int cabinetWidth : kCabinetWidths) {
+    const double zoom = DialogZoomFor(cabinetWidth, BorrowDialog::DesignSize(), kLargeScreen);
+    BorrowAt zoomed(zoom);
+    zoomed.dialog.show();
+    const std::string where = "borrow at " + std::to_string(cabinetWidth);
+    EXPECT_DOUBLE_EQ(zoomed.dialog.Zoom(), zoom) << where;
+    ExpectZoomedLayout(design.dialog, zoomed.dialog, zoom, where);
+    // The chips are painted at the size they are shown.
+    EXPECT_EQ(ChipOnTransparent(0, zoom).size(), Zoomed(QSize(kChipWidth, kChipHeight), zoom));
+    // The meters, at their widest, stay apart and inside the window below the captions.
+    const QRect credits = zoomed.digits.DigitsRect(
+        zoomed.state.Credits, zoomed.dialog.width() - Zoomed(30, zoom), Zoomed(40, zoom), true);
+    const QRect borrowed =
+        zoomed.digits.DigitsRect(zoomed.state.Borrowed, Zoomed(20, zoom), Zoomed(40, zoom), false);
+    EXPECT_FALSE(credits.intersects(borrowed)) << where;
+    EXPECT_TRUE(zoomed.dialog.rect().contains(credits)) << where;
+    // The meter's black, cleared a glyph wide beside the number, is where it belongs.
+    const QImage shown = zoomed.dialog.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(credits.topLeft() + QPoint(2, 2)), QColor(Qt::black)) << where;
+    EXPECT_EQ(shown.pixelColor(borrowed.bottomRight() - QPoint(2, 2)), QColor(Qt::black)) << where;
+    zoomed.dialog.reject();
+  }
+}
+
+class SlotsZoomTest : public testing::StorageFixture {
+ protected:
+  SlotsZoomTest() {
+    // A long name, a large number and a full date in a slot, to fill its panel.
+    GameState game = fakes::PlayedGame(0, 1234567);
+    SaveLoadGame(game, 3, true, std::string(kMaxGameNameLength, 'W'), file_, messages_, "12/31/99");
+  }
+  std::unique_ptr<GameSlotsDialog> Show(double zoom) {
+    auto dialog =
+        std::make_unique<GameSlotsDialog>(live_, file_, messages_, kSlotDialogSave,
+                                          QStringLiteral("Zorvani Gold"), nullptr, nullptr, zoom);
+    dialog->show();
+    return dialog;
+  }
+  IniFile file_{"zorvani.ini"};
+  fakes::CallLog log_;
+  fakes::FakeMessages messages_{log_};
+  GameState live_ = fakes::PlayedGame(0, 99999999);
+};
+
+TEST_F(SlotsZoomTest, GameSlotDialogGrowsWithTheCabinet) {
+  const auto design = Show(1.0);
+  ASSERT_TRUE(design->Parked());
+  for (int cabinetWidth : kCabinetWidths) {
+    const double zoom = DialogZoomFor(cabinetWidth, GameSlotsDialog::DesignSize(), kLargeScreen);
+    const auto zoomed = Show(zoom);
+    ASSERT_TRUE(zoomed->Parked());
+    const std::string where = "game slots at " + std::to_string(cabinetWidth);
+    EXPECT_EQ(zoomed->findChild<QLabel*>(QStringLiteral("credits4"))->text(),
+              design->findChild<QLabel*>(QStringLiteral("credits4"))->text());
+    ExpectZoomedLayout(*design, *zoomed, zoom, where);
+    zoomed->reject();
+  }
+  design->reject();
+}
+
+}  // namespace
+}  // namespace zorvani

@@ -79,9 +79,11 @@ void MainWindow::BuildMenus() {
   });
   bar->addAction(QStringLiteral("&Statistics"), this, [this] { ShowStatisticsWindow(); });
   bar->addAction(QString::fromUtf16(kInkfernCaption), this, [this] {
-    ShowSponsorWindow(this, {[this] { return printerLookup_.DefaultPrinterName(); },
-                             {},
-                             [this] { ShowHelpTopic()(kTopicCompany); }});
+    ShowSponsorWindow(this,
+                      {[this] { return printerLookup_.DefaultPrinterName(); },
+                       {},
+                       [this] { ShowHelpTopic()(kTopicCompany); }},
+                      DialogZoom(SponsorWindow::DesignSize()));
   });
 
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));

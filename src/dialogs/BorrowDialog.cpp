@@ -10,7 +10,7 @@
 #include <limits>
 
 #include "BorrowDialogPictures.h"
-#include "DialogZoom.h"
+#include "ZoomDialog.h"
 
 namespace zorvani {
 namespace {

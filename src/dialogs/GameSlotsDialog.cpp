@@ -16,7 +16,7 @@
 #include <string>
 
 #include "CharacterLimit.h"
-#include "DialogZoom.h"
+#include "ZoomDialog.h"
 #include "SavedGames.h"
 
 namespace zorvani {

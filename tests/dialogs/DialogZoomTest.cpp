@@ -4,17 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpression>
-#include <QStyle>
-#include <cmath>
 #include <functional>
 #include <limits>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -22,12 +16,13 @@
 #include "BorrowDialog.h"
 #include "BorrowDialogPictures.h"
 #include "CallLog.h"
-#include "DialogZoom.h"
 #include "FakeMessages.h"
 #include "GameSlotsDialog.h"
 #include "PlayedGame.h"
 #include "SavedGames.h"
 #include "SkinAssets.h"
+#include "ZoomDialog.h"
+#include "ZoomedLayoutCheck.h"
 
 namespace zorvani {
 namespace {
@@ -74,76 +69,6 @@ TEST(DialogZoomTest, RectanglesZoomByTheirEdges) {
   EXPECT_EQ(Zoomed(pixels, 2.4).pixelSize(), 31);
 }
 
-// Every rule a zoomed dialog keeps, checked on one dialog.
-QString Shown(QString text) {
-  return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-}
-
-// The room a widget's text needs beside its icon or indicator, and the widest it may be.
-void ExpectTextFits(const QWidget& widget, const std::string& where) {
-  const QFontMetrics metrics(widget.font());
-  const QRect room = widget.contentsRect();
-  if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
-    if (label->text().isEmpty() || label->wordWrap()) return;
-    const int margin = 2 * label->margin();
-    EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width() - margin)
-        << where << " label " << label->objectName().toStdString() << " \""
-        << label->text().toStdString() << "\"";
-    EXPECT_LE(metrics.height(), room.height() - margin)
-        << where << " label " << label->objectName().toStdString();
-  } else if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
-    int needed = metrics.horizontalAdvance(Shown(button->text()));
-    if (!button->icon().isNull()) needed += button->iconSize().width() + 4;
-    if (qobject_cast<const QRadioButton*>(button) != nullptr) {
-      needed += button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
-                button->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
-    }
-    EXPECT_LE(needed, room.width()) << where << " button " << button->objectName().toStdString();
-    EXPECT_LE(std::max(metrics.height(), button->icon().isNull() ? 0 : button->iconSize().height()),
-              room.height())
-        << where << " button " << button->objectName().toStdString();
-  } else if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
-    EXPECT_LE(metrics.height(), room.height())
-        << where << " edit " << edit->objectName().toStdString();
-  }
-}
-
-// How far a widget reaches past the dialog's client area, in pixels on any side.
-int Overhang(const QWidget& dialog, const QWidget& child) {
-  const QRect place(child.mapTo(&dialog, QPoint(0, 0)), child.size());
-  const QRect inside = dialog.rect();
-  return std::max({inside.left() - place.left(), inside.top() - place.top(),
-                   place.right() - inside.right(), place.bottom() - inside.bottom(), 0});
-}
-
-// The zoomed dialog `zoomed` against the same dialog at its design size, `design`.
-void ExpectZoomedLayout(const QWidget& design, const QWidget& zoomed, double zoom,
-                        const std::string& where) {
-  EXPECT_EQ(zoomed.size(), Zoomed(design.size(), zoom)) << where;
-  EXPECT_EQ(zoomed.minimumSize(), zoomed.maximumSize()) << where << ": not of a fixed size";
-  std::map<QString, const QWidget*> designed;
-  for (const QWidget* child : design.findChildren<QWidget*>())
-    designed[child->objectName()] = child;
-  for (const QWidget* child : zoomed.findChildren<QWidget*>()) {
-    if (child->isWindow()) continue;
-    const std::string name = where + " " + child->objectName().toStdString();
-    ExpectTextFits(*child, where);
-    const auto at = designed.find(child->objectName());
-    if (child->objectName().isEmpty() || at == designed.end()) continue;
-    // Nothing lies further outside than the design has it (the slot dialog's sunken frame
-    // reaches one pixel past its right edge), zoomed.
-    EXPECT_LE(Overhang(zoomed, *child), std::ceil(Overhang(design, *at->second) * zoom)) << name;
-    EXPECT_EQ(child->geometry(), Zoomed(at->second->geometry(), zoom)) << name;
-    if (const auto* button = qobject_cast<const QAbstractButton*>(child);
-        button != nullptr && !button->icon().isNull()) {
-      // The icon is painted at the size it is shown, not enlarged from the design's.
-      const QSize iconSize = button->iconSize();
-      EXPECT_EQ(button->icon().actualSize(iconSize), iconSize) << name;
-      EXPECT_TRUE(button->icon().availableSizes().contains(iconSize)) << name;
-    }
-  }
-}
-
 // The cabinet widths, up to the 2880 of a 3840 x 2160 screen, with room for every dialog.
 constexpr int kCabinetWidths[] = {800, 1024, 1440, 1920, 2880};
 const QSize kLargeScreen(3840, 2120);
@@ -172,7 +97,7 @@ TEST(DialogZoomTest, BorrowWindowGrowsWithTheCabinet) {
     zoomed.dialog.show();
     const std::string where = "borrow at " + std::to_string(cabinetWidth);
     EXPECT_DOUBLE_EQ(zoomed.dialog.Zoom(), zoom) << where;
-    ExpectZoomedLayout(design.dialog, zoomed.dialog, zoom, where);
+    testing::ExpectZoomedLayout(design.dialog, zoomed.dialog, zoom, where);
     // The chips are painted at the size they are shown.
     EXPECT_EQ(ChipOnTransparent(0, zoom).size(), Zoomed(QSize(kChipWidth, kChipHeight), zoom));
     // The meters, at their widest, stay apart and inside the window below the captions.
@@ -220,7 +145,7 @@ TEST_F(SlotsZoomTest, GameSlotDialogGrowsWithTheCabinet) {
     const std::string where = "game slots at " + std::to_string(cabinetWidth);
     EXPECT_EQ(zoomed->findChild<QLabel*>(QStringLiteral("credits4"))->text(),
               design->findChild<QLabel*>(QStringLiteral("credits4"))->text());
-    ExpectZoomedLayout(*design, *zoomed, zoom, where);
+    testing::ExpectZoomedLayout(*design, *zoomed, zoom, where);
     zoomed->reject();
   }
   design->reject();

@@ -1,14 +1,12 @@
 #pragma once
 // The dialogs are laid out for the 800-wide cabinet. Opened over a larger cabinet they grow with
-// it by one zoom factor: their fixed size, every child's place, fonts and icon sizes. The zoom is
+// it by one zoom factor: their fixed size, every child's place, fonts and pictures. The zoom is
 // kept between 1 (never smaller than designed) and 3, and small enough for the dialog, with a
-// window frame, to fit the screen's available area.
+// window frame, to fit the screen's available area. Widgets are zoomed by ZoomDialog.h.
 
 #include <QFont>
 #include <QRect>
 #include <QSize>
-
-class QWidget;
 
 namespace zorvani {
 
@@ -27,9 +25,5 @@ QRect Zoomed(const QRect& design, double zoom);
 QSize Zoomed(QSize design, double zoom);
 // A font at `zoom` times its size, in pixels or points as it was given.
 QFont Zoomed(const QFont& font, double zoom);
-
-// Zooms a dialog laid out at its design size: its fixed size, the place of every widget in it,
-// the fonts set on them and the buttons' icon sizes. Nothing changes at zoom 1.
-void ZoomDialog(QWidget& dialog, double zoom);
 
 }  // namespace zorvani

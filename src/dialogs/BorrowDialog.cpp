@@ -56,11 +56,15 @@ BorrowDialog::BorrowDialog(GameState& state, Messages& messages, const DigitDisp
   setPalette(face);
   SetHelpTopic(this, kTopicBorrow);
 
+  const qreal density = devicePixelRatioF();
   for (int tag = 0; tag < static_cast<int>(kBorrowAmounts.size()); ++tag) {
     auto* chip = new QPushButton(this);
     chip->setObjectName(QStringLiteral("chipButton%1").arg(tag + 1));
     chip->setGeometry(89 + 112 * tag, 104, 80, 57);
-    chip->setIcon(QIcon(QPixmap::fromImage(ChipOnTransparent(tag, zoom_))));
+    // Painted in the screen's device pixels, so that a denser display does not enlarge it.
+    QImage picture = ChipOnTransparent(tag, zoom_ * density);
+    picture.setDevicePixelRatio(density);
+    chip->setIcon(QIcon(QPixmap::fromImage(picture)));
     chip->setIconSize(QSize(kChipWidth, kChipHeight));
     chip->setAutoDefault(false);
     chip->setToolTip(QString::fromLatin1(kChipNames[tag]));
@@ -87,7 +91,8 @@ BorrowDialog::BorrowDialog(GameState& state, Messages& messages, const DigitDisp
   payBack->setObjectName(QStringLiteral("payBackRadio"));
   payBack->setGeometry(355, 192, 190, 33);
 
-  auto* ok = new QPushButton(CheckMarkIcon(Zoomed(24, zoom_)), QStringLiteral("&OK"), this);
+  auto* ok =
+      new QPushButton(CheckMarkIcon(Zoomed(24, zoom_), density), QStringLiteral("&OK"), this);
   ok->setObjectName(QStringLiteral("okButton"));
   ok->setGeometry(442, 246, 127, 46);
   ok->setIconSize(QSize(24, 24));

@@ -185,13 +185,13 @@ QImage ChipPicture(int tag) {
   return picture;
 }
 
-QIcon CheckMarkIcon(int size) {
-  size = std::max(size, 1);
-  QPixmap mark(size, size);
+QIcon CheckMarkIcon(int size, qreal density) {
+  const int pixels = std::max(static_cast<int>(std::lround(size * density)), 1);
+  QPixmap mark(pixels, pixels);
   mark.fill(Qt::transparent);
   QPainter painter(&mark);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(size / 24.0, size / 24.0);
+  painter.scale(pixels / 24.0, pixels / 24.0);
   QPainterPath tick;
   tick.moveTo(4, 13);
   tick.lineTo(9.5, 18.5);
@@ -201,6 +201,8 @@ QIcon CheckMarkIcon(int size) {
   painter.drawPath(tick);
   painter.setPen(QPen(QColor(0x2c, 0xb8, 0x3c), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.drawPath(tick);
+  painter.end();
+  mark.setDevicePixelRatio(pixels / static_cast<qreal>(std::max(size, 1)));
   return QIcon(mark);
 }
 

@@ -19,7 +19,8 @@ QImage ChipPicture(int tag);
 // times its size for a zoomed window, so that it stays sharp.
 QImage ChipOnTransparent(int tag, double zoom = 1.0);
 
-// A green check mark for the OK button, `size` pixels square (designed at 24).
-QIcon CheckMarkIcon(int size = 24);
+// A green check mark for the OK button, `size` pixels square (designed at 24), drawn with
+// `density` device pixels to each of them.
+QIcon CheckMarkIcon(int size = 24, qreal density = 1.0);
 
 }  // namespace zorvani

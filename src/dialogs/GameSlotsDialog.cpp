@@ -12,12 +12,14 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "CharacterLimit.h"
-#include "ZoomDialog.h"
 #include "SavedGames.h"
+#include "ZoomDialog.h"
 
 namespace zorvani {
 
@@ -59,12 +61,15 @@ void CopySavedFields(const GameState& from, GameState& to) {
 enum class Glyph { Check, Cross, Question };
 
 // The button glyphs are drawn rather than taken from an icon theme, which a bare desktop may lack;
-// `size` pixels square, drawn at that size.
-QIcon DrawGlyph(Glyph glyph, int size) {
-  QPixmap pixmap(size, size);
+// `size` pixels square, drawn at that size in the screen's device pixels (`density` to a pixel).
+QIcon DrawGlyph(Glyph glyph, int size, qreal density) {
+  const int pixels = std::max(static_cast<int>(std::lround(size * density)), 1);
+  QPixmap pixmap(pixels, pixels);
+  pixmap.setDevicePixelRatio(static_cast<qreal>(pixels) / std::max(size, 1));
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
+  // The painter works in the pixmap's logical pixels: the design's glyph scaled to `size`.
   painter.scale(static_cast<double>(size) / kGlyphSize, static_cast<double>(size) / kGlyphSize);
   switch (glyph) {
     case Glyph::Check: {
@@ -102,7 +107,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
                         QRect place, double zoom) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(name);
-  button->setIcon(DrawGlyph(glyph, Zoomed(kGlyphSize, zoom)));
+  button->setIcon(DrawGlyph(glyph, Zoomed(kGlyphSize, zoom), parent->devicePixelRatioF()));
   button->setIconSize(QSize(kGlyphSize, kGlyphSize));
   button->setGeometry(place);
   // Return in a name box chooses that box's slot (see BuildLayout); no button is the default,

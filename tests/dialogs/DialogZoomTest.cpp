@@ -69,6 +69,15 @@ TEST(DialogZoomTest, RectanglesZoomByTheirEdges) {
   EXPECT_EQ(Zoomed(pixels, 2.4).pixelSize(), 31);
 }
 
+TEST(DialogZoomTest, CheckMarkIsDrawnInTheDisplaysDevicePixels) {
+  // On a 200 % display the zoomed check mark has twice its pixels rather than being enlarged.
+  for (const qreal density : {1.0, 1.5, 2.0}) {
+    const QPixmap mark = CheckMarkIcon(43, density).pixmap(QSize(43, 43), density);
+    EXPECT_EQ(mark.size(), QSize(qRound(43 * density), qRound(43 * density))) << density;
+    EXPECT_DOUBLE_EQ(mark.devicePixelRatio(), density);
+  }
+}
+
 // The cabinet widths, up to the 2880 of a 3840 x 2160 screen, with room for every dialog.
 constexpr int kCabinetWidths[] = {800, 1024, 1440, 1920, 2880};
 const QSize kLargeScreen(3840, 2120);

@@ -63,7 +63,7 @@ void MainWindow::BuildMenus() {
 
   borrowAction_ = bar->addAction(QStringLiteral("&Borrow"), this, [this] {
     const double zoom = DialogZoom(BorrowDialog::DesignSize());
-    const DigitDisplay digits = painter_->DigitsAt(zoom);
+    const DigitDisplay digits = painter_->DigitsAt(zoom * devicePixelRatioF());
     BorrowDialog dialog(state_, messages_, digits, ShowHelpTopic(), this, zoom);
     const int32_t borrowedBefore = state_.Borrowed;
     dialog.exec();

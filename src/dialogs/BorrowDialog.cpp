@@ -183,11 +183,17 @@ void BorrowDialog::PaintMeters(QPainter& painter) {
                    baseline, credits);
   painter.drawText(Zoomed(20, zoom_), baseline, QStringLiteral("Borrowed:"));
 
-  const int top = Zoomed(kMeterTop, zoom_);
-  digits_.DrawDigits(painter, state_.Credits, width() - Zoomed(30, zoom_), top, /*green=*/false,
-                     /*rightAligned=*/true);
-  digits_.DrawDigits(painter, state_.Borrowed, Zoomed(20, zoom_), top, /*green=*/true,
+  // The glyphs have the display's device pixels: they are placed in those, one to a glyph pixel.
+  const qreal density = painter.device()->devicePixelRatioF();
+  const auto device = [density](int logical) { return qRound(logical * density); };
+  painter.save();
+  painter.scale(1 / density, 1 / density);
+  const int top = device(Zoomed(kMeterTop, zoom_));
+  digits_.DrawDigits(painter, state_.Credits, device(width() - Zoomed(30, zoom_)), top,
+                     /*green=*/false, /*rightAligned=*/true);
+  digits_.DrawDigits(painter, state_.Borrowed, device(Zoomed(20, zoom_)), top, /*green=*/true,
                      /*rightAligned=*/false);
+  painter.restore();
 }
 
 }  // namespace zorvani

@@ -24,8 +24,9 @@ class BorrowDialog : public QDialog {
   // The amount of each chip button, from the first chip to the fourth.
   static constexpr std::array<int32_t, 4> kBorrowAmounts = {1000, 100, 10, 1};
 
-  // `digits` draws the two meters, its glyphs `zoom` times their design size; `help` receives the
-  // topic when F1 is pressed. `zoom` (see DialogZoom.h) enlarges the whole window.
+  // `digits` draws the two meters, its glyphs `zoom` times their design size in the display's
+  // device pixels (zoom x devicePixelRatio); `help` receives the topic when F1 is pressed. `zoom`
+  // (see DialogZoom.h) enlarges the whole window.
   BorrowDialog(GameState& state, Messages& messages, const DigitDisplay& digits, HelpRequest help,
                QWidget* parent = nullptr, double zoom = 1.0);
 

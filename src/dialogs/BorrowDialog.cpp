@@ -62,7 +62,8 @@ BorrowDialog::BorrowDialog(GameState& state, Messages& messages, const DigitDisp
     chip->setObjectName(QStringLiteral("chipButton%1").arg(tag + 1));
     chip->setGeometry(89 + 112 * tag, 104, 80, 57);
     // Painted in the screen's device pixels, so that a denser display does not enlarge it.
-    QImage picture = ChipOnTransparent(tag, zoom_ * density);
+    const QSize shown = Zoomed(QSize(kChipWidth, kChipHeight), zoom_);
+    QImage picture = ChipOnTransparent(tag, (QSizeF(shown) * density).toSize());
     picture.setDevicePixelRatio(density);
     chip->setIcon(QIcon(QPixmap::fromImage(picture)));
     chip->setIconSize(QSize(kChipWidth, kChipHeight));

@@ -157,10 +157,10 @@ void DrawAmount(QPainter& painter, const ChipDesign& design) {
 
 }  // namespace
 
-QImage ChipOnTransparent(int tag, double zoom) {
+QImage ChipOnTransparent(int tag, QSize size) {
   const ChipDesign& design = Designs()[static_cast<size_t>(std::clamp(tag, 0, kTagCount - 1))];
-  const int width = std::max(1, static_cast<int>(std::lround(kChipWidth * zoom)));
-  const int height = std::max(1, static_cast<int>(std::lround(kChipHeight * zoom)));
+  const int width = std::max(1, size.width());
+  const int height = std::max(1, size.height());
   QImage chip(width, height, QImage::Format_ARGB32_Premultiplied);
   chip.fill(Qt::transparent);
   QPainter painter(&chip);

@@ -18,6 +18,7 @@
 
 #include "AppTestSupport.h"
 #include "BorrowDialog.h"
+#include "DialogZoom.h"
 #include "MainWindow.h"
 
 namespace zorvani {
@@ -221,6 +222,36 @@ TEST(WindowSizeTest, SizePlaceAndFullScreenAreRememberedApartFromTheSavedGames) 
   MainWindow window;
   ShowAndWaitIdle(window);
   EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+}
+
+TEST(HiDpiTest, DialogsZoomByTheCabinetsLogicalWidthAndDrawInDevicePixels) {
+  PrivateSettings settings;
+  ModalWatcher watcher;
+  MainWindow window;
+  ShowAndWaitIdle(window);
+  ASSERT_DOUBLE_EQ(window.View()->devicePixelRatioF(), 2.0);
+  const double expected =
+      DialogZoomFor(window.Painter().Surface().width() / 2.0, BorrowDialog::DesignSize(),
+                    window.screen()->availableGeometry().size());
+  double zoom = 0;
+  QSize iconSize, iconPixels;
+  QTimer::singleShot(0, [&] {
+    auto* borrow = dynamic_cast<BorrowDialog*>(QApplication::activeModalWidget());
+    if (borrow == nullptr) return;
+    zoom = borrow->Zoom();
+    const auto* chip = borrow->findChild<QPushButton*>(QStringLiteral("chipButton2"));
+    iconSize = chip->iconSize();
+    iconPixels = chip->icon().pixmap(iconSize, 2.0).size();
+    borrow->reject();
+  });
+  FindAction(window, QStringLiteral("&Borrow"))->trigger();
+  // The cabinet's width in the window system's pixels, not its device pixels: the dialog's own
+  // fonts and places are in those, and the density doubles them again.
+  EXPECT_DOUBLE_EQ(zoom, expected);
+  EXPECT_LT(zoom, 1.5);
+  // The chips are painted with the display's device pixels, not enlarged by the window system.
+  EXPECT_LE(std::abs(iconPixels.width() - 2 * iconSize.width()), 1);
+  EXPECT_LE(std::abs(iconPixels.height() - 2 * iconSize.height()), 1);
 }
 
 TEST(HiDpiTest, BackBufferHasTheWindowsDevicePixels) {

@@ -107,8 +107,6 @@ TEST(DialogZoomTest, BorrowWindowGrowsWithTheCabinet) {
     const std::string where = "borrow at " + std::to_string(cabinetWidth);
     EXPECT_DOUBLE_EQ(zoomed.dialog.Zoom(), zoom) << where;
     testing::ExpectZoomedLayout(design.dialog, zoomed.dialog, zoom, where);
-    // The chips are painted at the size they are shown.
-    EXPECT_EQ(ChipOnTransparent(0, zoom).size(), Zoomed(QSize(kChipWidth, kChipHeight), zoom));
     // The meters, at their widest, stay apart and inside the window below the captions.
     const QRect credits = zoomed.digits.DigitsRect(
         zoomed.state.Credits, zoomed.dialog.width() - Zoomed(30, zoom), Zoomed(40, zoom), true);

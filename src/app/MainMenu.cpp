@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "BorrowDialog.h"
+#include "DialogZoom.h"
 #include "ExactReturn.h"
 #include "GameAudio.h"
 #include "GameSlotsDialog.h"
@@ -22,12 +23,12 @@ void MainWindow::BuildMenus() {
   file->addSeparator();
   openGameAction_ = file->addAction(QStringLiteral("&Open Game"), this, [this] {
     ShowOpenGameDialog(slotDialogMode_, state_, *savedGames_, messages_, identity_.GameTitle,
-                       ShowHelpTopic(), this);
+                       ShowHelpTopic(), this, DialogZoom(GameSlotsDialog::DesignSize()));
     painter_->PaintCabinet();
   });
   saveGameAction_ = file->addAction(QStringLiteral("&Save Game"), this, [this] {
     ShowSaveGameDialog(slotDialogMode_, state_, *savedGames_, messages_, identity_.GameTitle,
-                       ShowHelpTopic(), this);
+                       ShowHelpTopic(), this, DialogZoom(GameSlotsDialog::DesignSize()));
   });
   file->addSeparator();
   QAction* exit = file->addAction(QStringLiteral("E&xit"), this, [this] { onExit(); });
@@ -61,7 +62,9 @@ void MainWindow::BuildMenus() {
   addAction(leaveFullScreenAction_);
 
   borrowAction_ = bar->addAction(QStringLiteral("&Borrow"), this, [this] {
-    BorrowDialog dialog(state_, messages_, painter_->Digits(), ShowHelpTopic(), this);
+    const double zoom = DialogZoom(BorrowDialog::DesignSize());
+    const DigitDisplay digits = painter_->DigitsAt(zoom * devicePixelRatioF());
+    BorrowDialog dialog(state_, messages_, digits, ShowHelpTopic(), this, zoom);
     const int32_t borrowedBefore = state_.Borrowed;
     dialog.exec();
     RecordBorrowing(borrowedBefore);
@@ -76,9 +79,11 @@ void MainWindow::BuildMenus() {
   });
   bar->addAction(QStringLiteral("&Statistics"), this, [this] { ShowStatisticsWindow(); });
   bar->addAction(QString::fromUtf16(kInkfernCaption), this, [this] {
-    ShowSponsorWindow(this, {[this] { return printerLookup_.DefaultPrinterName(); },
-                             {},
-                             [this] { ShowHelpTopic()(kTopicCompany); }});
+    ShowSponsorWindow(this,
+                      {[this] { return printerLookup_.DefaultPrinterName(); },
+                       {},
+                       [this] { ShowHelpTopic()(kTopicCompany); }},
+                      DialogZoom(SponsorWindow::DesignSize()));
   });
 
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
@@ -114,7 +119,13 @@ void MainWindow::openGamesPage() {
 
 HelpRequest MainWindow::ShowHelpTopic() {
   return [this](int topic) {
-    if (help_ == nullptr) help_ = new HelpViewer(this);
+    if (help_ == nullptr) {
+      help_ = new HelpViewer(this);
+      // Resizable: it opens at a size and in type that grow with the cabinet.
+      const double zoom = DialogZoom(help_->size());
+      help_->resize(Zoomed(help_->size(), zoom));
+      help_->setFont(Zoomed(help_->font(), zoom));
+    }
     help_->ShowHelp(identity_.HelpFile, topic);
   };
 }

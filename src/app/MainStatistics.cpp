@@ -1,6 +1,7 @@
 // The main window's statistics: kept from every settled reel run, shown in their own window,
 // saved with the game at close.
 
+#include "DialogZoom.h"
 #include "MainWindow.h"
 #include "StatisticsFile.h"
 #include "StatisticsWindow.h"
@@ -21,7 +22,12 @@ void MainWindow::ShowStatisticsWindow() {
     statisticsWindow_ = new StatisticsWindow(
         statistics_, [this] { return BetOnOffer(state_); }, [this] { return state_.Credits; },
         this);
-    statisticsWindow_->resize(960, 600);
+    // Resizable: it opens at a size and in type that grow with the cabinet, once; the player's
+    // own size is kept after that.
+    const QSize designSize(960, 600);
+    const double zoom = DialogZoom(designSize);
+    statisticsWindow_->resize(Zoomed(designSize, zoom));
+    statisticsWindow_->setFont(Zoomed(statisticsWindow_->font(), zoom));
   }
   statisticsWindow_->show();
   statisticsWindow_->raise();

@@ -64,6 +64,9 @@ class MainWindow : public QMainWindow {
   const PlayStatistics& Statistics() const { return statistics_; }
   StatisticsWindow* StatisticsView() const { return statisticsWindow_; }
   CabinetView* View() const { return view_; }
+  // How much a dialog designed `designSize` large grows over the cabinet as drawn now: with the
+  // cabinet's width in the window system's pixels, and no larger than the screen allows.
+  double DialogZoom(QSize designSize) const;
   // Full screen (F11, Options > Full Screen) or back (F11, Esc): no menu bar then, the cabinet
   // as large as the screen allows.
   void SetFullScreen(bool on);

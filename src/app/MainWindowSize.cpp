@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "DialogZoom.h"
 #include "MainWindow.h"
 #include "SkinArtwork.h"
 #include "WindowPlacement.h"
@@ -160,6 +161,13 @@ void MainWindow::changeEvent(QEvent* event) {
     fullScreenAction_->setChecked(on);
     leaveFullScreenAction_->setEnabled(on);
   }
+}
+
+double MainWindow::DialogZoom(QSize designSize) const {
+  const qreal density = view_ != nullptr ? view_->devicePixelRatioF() : devicePixelRatioF();
+  const QScreen* on = screen();
+  const QSize available = on != nullptr ? on->availableGeometry().size() : QSize();
+  return DialogZoomFor(identity_.CabinetWidth / density, designSize, available);
 }
 
 void MainWindow::RememberPlacement() {

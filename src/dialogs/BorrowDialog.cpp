@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "BorrowDialogPictures.h"
+#include "ZoomDialog.h"
 
 namespace zorvani {
 namespace {
@@ -35,12 +36,13 @@ bool WouldOverflow(int32_t field, int32_t amount) {
 }  // namespace
 
 BorrowDialog::BorrowDialog(GameState& state, Messages& messages, const DigitDisplay& digits,
-                           HelpRequest help, QWidget* parent)
+                           HelpRequest help, QWidget* parent, double zoom)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       state_(state),
       messages_(messages),
-      digits_(digits) {
+      digits_(digits),
+      zoom_(zoom) {
   setWindowTitle(QStringLiteral("Borrow Credits"));
   setModal(true);
   setFixedSize(kClientWidth, kClientHeight);
@@ -54,11 +56,16 @@ BorrowDialog::BorrowDialog(GameState& state, Messages& messages, const DigitDisp
   setPalette(face);
   SetHelpTopic(this, kTopicBorrow);
 
+  const qreal density = devicePixelRatioF();
   for (int tag = 0; tag < static_cast<int>(kBorrowAmounts.size()); ++tag) {
     auto* chip = new QPushButton(this);
     chip->setObjectName(QStringLiteral("chipButton%1").arg(tag + 1));
     chip->setGeometry(89 + 112 * tag, 104, 80, 57);
-    chip->setIcon(QIcon(QPixmap::fromImage(ChipOnTransparent(tag))));
+    // Painted in the screen's device pixels, so that a denser display does not enlarge it.
+    const QSize shown = Zoomed(QSize(kChipWidth, kChipHeight), zoom_);
+    QImage picture = ChipOnTransparent(tag, (QSizeF(shown) * density).toSize());
+    picture.setDevicePixelRatio(density);
+    chip->setIcon(QIcon(QPixmap::fromImage(picture)));
     chip->setIconSize(QSize(kChipWidth, kChipHeight));
     chip->setAutoDefault(false);
     chip->setToolTip(QString::fromLatin1(kChipNames[tag]));
@@ -85,7 +92,8 @@ BorrowDialog::BorrowDialog(GameState& state, Messages& messages, const DigitDisp
   payBack->setObjectName(QStringLiteral("payBackRadio"));
   payBack->setGeometry(355, 192, 190, 33);
 
-  auto* ok = new QPushButton(CheckMarkIcon(), QStringLiteral("&OK"), this);
+  auto* ok =
+      new QPushButton(CheckMarkIcon(Zoomed(24, zoom_), density), QStringLiteral("&OK"), this);
   ok->setObjectName(QStringLiteral("okButton"));
   ok->setGeometry(442, 246, 127, 46);
   ok->setIconSize(QSize(24, 24));
@@ -103,12 +111,17 @@ BorrowDialog::BorrowDialog(GameState& state, Messages& messages, const DigitDisp
     SetHelpTopic(control, kTopicBorrowControls);
   }
   InstallHelpKey(this, std::move(help));
+  ZoomDialog(*this, zoom_);
 
   // Centred on the screen rather than on the main window.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
+    move(area.center() - QPoint(width() / 2, height() / 2));
   }
+}
+
+QSize BorrowDialog::DesignSize() {
+  return {kClientWidth, kClientHeight};
 }
 
 QString BorrowDialog::AmountText(int32_t amount, const QLocale& locale) {
@@ -166,15 +179,22 @@ void BorrowDialog::PaintMeters(QPainter& painter) {
   painter.setBackground(palette().button());
   const QFontMetrics metrics(bold);
   const QString credits = QStringLiteral("Credits:");
-  const int baseline = 20 + metrics.ascent();
-  painter.drawText(frameGeometry().width() - metrics.horizontalAdvance(credits) - 35, baseline,
-                   credits);
-  painter.drawText(20, baseline, QStringLiteral("Borrowed:"));
+  const int baseline = Zoomed(20, zoom_) + metrics.ascent();
+  painter.drawText(frameGeometry().width() - metrics.horizontalAdvance(credits) - Zoomed(35, zoom_),
+                   baseline, credits);
+  painter.drawText(Zoomed(20, zoom_), baseline, QStringLiteral("Borrowed:"));
 
-  digits_.DrawDigits(painter, state_.Credits, width() - 30, kMeterTop, /*green=*/false,
-                     /*rightAligned=*/true);
-  digits_.DrawDigits(painter, state_.Borrowed, 20, kMeterTop, /*green=*/true,
+  // The glyphs have the display's device pixels: they are placed in those, one to a glyph pixel.
+  const qreal density = painter.device()->devicePixelRatioF();
+  const auto device = [density](int logical) { return qRound(logical * density); };
+  painter.save();
+  painter.scale(1 / density, 1 / density);
+  const int top = device(Zoomed(kMeterTop, zoom_));
+  digits_.DrawDigits(painter, state_.Credits, device(width() - Zoomed(30, zoom_)), top,
+                     /*green=*/false, /*rightAligned=*/true);
+  digits_.DrawDigits(painter, state_.Borrowed, device(Zoomed(20, zoom_)), top, /*green=*/true,
                      /*rightAligned=*/false);
+  painter.restore();
 }
 
 }  // namespace zorvani

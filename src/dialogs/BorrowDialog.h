@@ -24,9 +24,15 @@ class BorrowDialog : public QDialog {
   // The amount of each chip button, from the first chip to the fourth.
   static constexpr std::array<int32_t, 4> kBorrowAmounts = {1000, 100, 10, 1};
 
-  // `digits` draws the two meters; `help` receives the topic when F1 is pressed.
+  // `digits` draws the two meters, its glyphs `zoom` times their design size in the display's
+  // device pixels (zoom x devicePixelRatio); `help` receives the topic when F1 is pressed. `zoom`
+  // (see DialogZoom.h) enlarges the whole window.
   BorrowDialog(GameState& state, Messages& messages, const DigitDisplay& digits, HelpRequest help,
-               QWidget* parent = nullptr);
+               QWidget* parent = nullptr, double zoom = 1.0);
+
+  // The window's client size at zoom 1.
+  static QSize DesignSize();
+  double Zoom() const { return zoom_; }
 
   // A chip button: borrows or pays back the amount of its Tag, according to the mode.
   void onChipClicked(int tag);
@@ -46,6 +52,7 @@ class BorrowDialog : public QDialog {
   Messages& messages_;
   const DigitDisplay& digits_;
   QRadioButton* borrowRadio_ = nullptr;
+  double zoom_ = 1.0;
 };
 
 }  // namespace zorvani

@@ -157,12 +157,16 @@ void DrawAmount(QPainter& painter, const ChipDesign& design) {
 
 }  // namespace
 
-QImage ChipOnTransparent(int tag) {
+QImage ChipOnTransparent(int tag, QSize size) {
   const ChipDesign& design = Designs()[static_cast<size_t>(std::clamp(tag, 0, kTagCount - 1))];
-  QImage chip(kChipWidth, kChipHeight, QImage::Format_ARGB32_Premultiplied);
+  const int width = std::max(1, size.width());
+  const int height = std::max(1, size.height());
+  QImage chip(width, height, QImage::Format_ARGB32_Premultiplied);
   chip.fill(Qt::transparent);
   QPainter painter(&chip);
   painter.setRenderHint(QPainter::Antialiasing);
+  // Drawn in the design's coordinates, at the picture's size.
+  painter.scale(static_cast<double>(width) / kChipWidth, static_cast<double>(height) / kChipHeight);
   // A soft shadow where the chip rests.
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0, 0, 0, 50));
@@ -181,11 +185,13 @@ QImage ChipPicture(int tag) {
   return picture;
 }
 
-QIcon CheckMarkIcon() {
-  QPixmap mark(24, 24);
+QIcon CheckMarkIcon(int size, qreal density) {
+  const int pixels = std::max(static_cast<int>(std::lround(size * density)), 1);
+  QPixmap mark(pixels, pixels);
   mark.fill(Qt::transparent);
   QPainter painter(&mark);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(pixels / 24.0, pixels / 24.0);
   QPainterPath tick;
   tick.moveTo(4, 13);
   tick.lineTo(9.5, 18.5);
@@ -195,6 +201,8 @@ QIcon CheckMarkIcon() {
   painter.drawPath(tick);
   painter.setPen(QPen(QColor(0x2c, 0xb8, 0x3c), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.drawPath(tick);
+  painter.end();
+  mark.setDevicePixelRatio(pixels / static_cast<qreal>(std::max(size, 1)));
   return QIcon(mark);
 }
 

@@ -12,11 +12,14 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "CharacterLimit.h"
 #include "SavedGames.h"
+#include "ZoomDialog.h"
 
 namespace zorvani {
 
@@ -57,12 +60,17 @@ void CopySavedFields(const GameState& from, GameState& to) {
 
 enum class Glyph { Check, Cross, Question };
 
-// The button glyphs are drawn rather than taken from an icon theme, which a bare desktop may lack.
-QIcon DrawGlyph(Glyph glyph) {
-  QPixmap pixmap(kGlyphSize, kGlyphSize);
+// The button glyphs are drawn rather than taken from an icon theme, which a bare desktop may lack;
+// `size` pixels square, drawn at that size in the screen's device pixels (`density` to a pixel).
+QIcon DrawGlyph(Glyph glyph, int size, qreal density) {
+  const int pixels = std::max(static_cast<int>(std::lround(size * density)), 1);
+  QPixmap pixmap(pixels, pixels);
+  pixmap.setDevicePixelRatio(static_cast<qreal>(pixels) / std::max(size, 1));
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
+  // The painter works in the pixmap's logical pixels: the design's glyph scaled to `size`.
+  painter.scale(static_cast<double>(size) / kGlyphSize, static_cast<double>(size) / kGlyphSize);
   switch (glyph) {
     case Glyph::Check: {
       QPainterPath path;
@@ -94,11 +102,12 @@ QIcon DrawGlyph(Glyph glyph) {
   return QIcon(pixmap);
 }
 
+// The icon is drawn at `zoom` times the glyph's size; the icon size is zoomed with the dialog.
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, Glyph glyph,
-                        QRect place) {
+                        QRect place, double zoom) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(name);
-  button->setIcon(DrawGlyph(glyph));
+  button->setIcon(DrawGlyph(glyph, Zoomed(kGlyphSize, zoom), parent->devicePixelRatioF()));
   button->setIconSize(QSize(kGlyphSize, kGlyphSize));
   button->setGeometry(place);
   // Return in a name box chooses that box's slot (see BuildLayout); no button is the default,
@@ -119,14 +128,16 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, QRect place, Qt::Alignme
 
 GameSlotsDialog::GameSlotsDialog(GameState& game, const IniFile& savedGames, Messages& messages,
                                  int slotDialogMode, const QString& gameTitle,
-                                 std::function<void(int)> showHelpTopic, QWidget* parent)
+                                 std::function<void(int)> showHelpTopic, QWidget* parent,
+                                 double zoom)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       game_(game),
       savedGames_(savedGames),
       messages_(messages),
       slotDialogMode_(slotDialogMode),
-      showHelpTopic_(std::move(showHelpTopic)) {
+      showHelpTopic_(std::move(showHelpTopic)),
+      zoom_(zoom) {
   setObjectName(QStringLiteral("gameSlotsDialog"));
   BuildLayout(gameTitle);
   BuildSlots(gameTitle);
@@ -183,7 +194,7 @@ void GameSlotsDialog::BuildLayout(const QString& gameTitle) {
                               QRect(112, 48, 113, kLabelHeight), Qt::AlignRight);
 
     slot.Ok = MakeButton(slot.Panel, QStringLiteral("okButton") + k, QStringLiteral("OK"),
-                         Glyph::Check, QRect(232, 16, 49, 37));
+                         Glyph::Check, QRect(232, 16, 49, 37), zoom_);
     slot.Ok->setProperty("Tag", index + 1);
     slot.Ok->raise();  // over the end of the name box
     QPushButton* ok = slot.Ok;
@@ -192,17 +203,21 @@ void GameSlotsDialog::BuildLayout(const QString& gameTitle) {
   }
 
   helpButton_ = MakeButton(this, QStringLiteral("helpButton"), QStringLiteral("&Help"),
-                           Glyph::Question, QRect(8, 316, 97, 37));
+                           Glyph::Question, QRect(8, 316, 97, 37), zoom_);
   connect(helpButton_, &QPushButton::clicked, this, [this] { onHelpClicked(); });
   cancelButton_ = MakeButton(this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"),
-                             Glyph::Cross, QRect(508, 316, 97, 37));
+                             Glyph::Cross, QRect(508, 316, 97, 37), zoom_);
   connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+  ZoomDialog(*this, zoom_);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
-    move(area.x() + (area.width() - kClientWidth) / 2,
-         area.y() + (area.height() - kClientHeight) / 2);
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
   }
+}
+
+QSize GameSlotsDialog::DesignSize() {
+  return {kClientWidth, kClientHeight};
 }
 
 void GameSlotsDialog::BuildSlots(const QString& gameTitle) {
@@ -322,26 +337,26 @@ void GameSlotsDialog::showEvent(QShowEvent* event) {
 
 int RunSlotDialog(int slotDialogMode, GameState& game, const IniFile& savedGames,
                   Messages& messages, const QString& gameTitle,
-                  std::function<void(int)> showHelpTopic, QWidget* parent) {
+                  std::function<void(int)> showHelpTopic, QWidget* parent, double zoom) {
   GameSlotsDialog dialog(game, savedGames, messages, slotDialogMode, gameTitle,
-                         std::move(showHelpTopic), parent);
+                         std::move(showHelpTopic), parent, zoom);
   return dialog.exec();
 }
 
 int ShowSaveGameDialog(int& slotDialogMode, GameState& game, const IniFile& savedGames,
                        Messages& messages, const QString& gameTitle,
-                       std::function<void(int)> showHelpTopic, QWidget* parent) {
+                       std::function<void(int)> showHelpTopic, QWidget* parent, double zoom) {
   slotDialogMode = kSlotDialogSave;
   return RunSlotDialog(slotDialogMode, game, savedGames, messages, gameTitle,
-                       std::move(showHelpTopic), parent);
+                       std::move(showHelpTopic), parent, zoom);
 }
 
 int ShowOpenGameDialog(int& slotDialogMode, GameState& game, const IniFile& savedGames,
                        Messages& messages, const QString& gameTitle,
-                       std::function<void(int)> showHelpTopic, QWidget* parent) {
+                       std::function<void(int)> showHelpTopic, QWidget* parent, double zoom) {
   slotDialogMode = kSlotDialogOpen;
   return RunSlotDialog(slotDialogMode, game, savedGames, messages, gameTitle,
-                       std::move(showHelpTopic), parent);
+                       std::move(showHelpTopic), parent, zoom);
 }
 
 }  // namespace zorvani

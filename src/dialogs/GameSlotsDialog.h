@@ -41,7 +41,12 @@ class GameSlotsDialog : public QDialog {
   // nothing of the live game; Parked() tells.
   GameSlotsDialog(GameState& game, const IniFile& savedGames, Messages& messages,
                   int slotDialogMode, const QString& gameTitle,
-                  std::function<void(int)> showHelpTopic, QWidget* parent = nullptr);
+                  std::function<void(int)> showHelpTopic, QWidget* parent = nullptr,
+                  double zoom = 1.0);
+
+  // The dialog's client size at zoom 1; `zoom` (see DialogZoom.h) enlarges the whole dialog.
+  static QSize DesignSize();
+  double Zoom() const { return zoom_; }
 
   bool Parked() const { return parked_; }
 
@@ -82,6 +87,7 @@ class GameSlotsDialog : public QDialog {
   Messages& messages_;
   int slotDialogMode_;
   std::function<void(int)> showHelpTopic_;
+  double zoom_ = 1.0;
 
   bool parked_ = false;
   bool closed_ = false;
@@ -98,10 +104,12 @@ class GameSlotsDialog : public QDialog {
 // button). After ShowOpenGameDialog the caller repaints the main window, whatever the result.
 int ShowSaveGameDialog(int& slotDialogMode, GameState& game, const IniFile& savedGames,
                        Messages& messages, const QString& gameTitle,
-                       std::function<void(int)> showHelpTopic, QWidget* parent = nullptr);
+                       std::function<void(int)> showHelpTopic, QWidget* parent = nullptr,
+                       double zoom = 1.0);
 int ShowOpenGameDialog(int& slotDialogMode, GameState& game, const IniFile& savedGames,
                        Messages& messages, const QString& gameTitle,
-                       std::function<void(int)> showHelpTopic, QWidget* parent = nullptr);
+                       std::function<void(int)> showHelpTopic, QWidget* parent = nullptr,
+                       double zoom = 1.0);
 
 // The input box "Name for this saved game?", its edit field pre-filled with `prefill` and holding
 // at most the 30 characters of a game's name.
@@ -110,6 +118,7 @@ std::unique_ptr<QInputDialog> NewNameInputBox(QWidget* parent, const QString& pr
 // Creates, runs and destroys the dialog in the given mode; the dialog's result.
 int RunSlotDialog(int slotDialogMode, GameState& game, const IniFile& savedGames,
                   Messages& messages, const QString& gameTitle,
-                  std::function<void(int)> showHelpTopic, QWidget* parent = nullptr);
+                  std::function<void(int)> showHelpTopic, QWidget* parent = nullptr,
+                  double zoom = 1.0);
 
 }  // namespace zorvani

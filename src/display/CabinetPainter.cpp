@@ -32,6 +32,17 @@ CabinetPainter::CabinetPainter(const SkinAssets& assets, const GameState& state,
   PreparePictures();
 }
 
+DigitDisplay CabinetPainter::DigitsAt(qreal factor) const {
+  DigitDisplay digits(assets_.DigitsSmall, assets_.GreenSmall, factor);
+  const QSize strip = digits.StripSize();
+  const auto red =
+      assets_.RenderedPictureOf(assets_.DigitsSmall, assets_.DigitsSmall.rect(), strip);
+  const auto green =
+      assets_.RenderedPictureOf(assets_.GreenSmall, assets_.GreenSmall.rect(), strip);
+  if (red && green) digits.UseStrips(*red, *green);
+  return digits;
+}
+
 void CabinetPainter::PreparePictures() {
   scale_ = assets_.Scale;
   geometry_ = assets_.Geometry;

@@ -52,6 +52,9 @@ class CabinetPainter : public Cabinet {
   const DigitDisplay& Digits() const { return digits_; }
   // The cabinet's meters, and the emblem's size on the surface.
   const DigitDisplay& MeterDigits() const { return meterDigits_; }
+  // Digits `factor` times their design size, for a zoomed window's meters: from strips rendered
+  // at that size when the artwork layer has made them, else the strips enlarged.
+  DigitDisplay DigitsAt(qreal factor) const;
   QSize EmblemSize() const { return logo_.size(); }
   QRect CellRect(int cell) const;
   int MeterRowY() const { return meterRowY_; }

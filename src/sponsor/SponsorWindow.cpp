@@ -9,9 +9,11 @@
 #include <QPixmap>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "CartridgeTable.h"
+#include "DialogZoom.h"
 
 namespace zorvani {
 
@@ -124,14 +126,20 @@ QImage SponsorWindow::ColourCartridgePicture() {
   return LoadPicture(":/sponsor/cartridge_colour.png");
 }
 
-SponsorWindow::SponsorWindow(SponsorServices services, QWidget* parent)
+SponsorWindow::SponsorWindow(SponsorServices services, QWidget* parent, double zoom)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      services_(std::move(services)) {
+      services_(std::move(services)),
+      zoom_(zoom) {
+  // Every place and type size below is in the design's pixels, zoomed.
+  const auto z = [this](int designValue) { return Zoomed(designValue, zoom_); };
+  const auto place = [this](int x, int y, int w, int h) {
+    return Zoomed(QRect(x, y, w, h), zoom_);
+  };
   if (!services_.openUrl) services_.openUrl = DesktopUrlOpener();
   setWindowTitle(QStringLiteral("Advertisement - Please Support our Sponsors"));
   setModal(true);
-  setFixedSize(kClientWidth, kClientHeight);
+  setFixedSize(Zoomed(DesignSize(), zoom_));
   setAutoFillBackground(true);
   QPalette background = palette();
   background.setColor(QPalette::Window, Qt::white);
@@ -141,15 +149,19 @@ SponsorWindow::SponsorWindow(SponsorServices services, QWidget* parent)
   auto* banner = new ClickLabel(this);
   banner_ = banner;
   banner_->setObjectName(QStringLiteral("banner"));
-  banner_->setGeometry(4, 8, 600, 75);
+  banner_->setGeometry(place(4, 8, 600, 75));
   banner_->setScaledContents(true);
   banner_->setPixmap(QPixmap::fromImage(BannerPicture()));
   banner_->setCursor(Qt::PointingHandCursor);
-  banner->onMouseDown = [this](QPoint at) { OpenSponsorPage(BannerPageAt(at.x(), at.y())); };
+  // The click areas are the design's: a point of the zoomed banner is taken back to it.
+  banner->onMouseDown = [this](QPoint at) {
+    OpenSponsorPage(BannerPageAt(static_cast<int>(std::floor(at.x() / zoom_)),
+                                 static_cast<int>(std::floor(at.y() / zoom_))));
+  };
 
   specialPanel_ = new QFrame(this);
   specialPanel_->setObjectName(QStringLiteral("specialPanel"));
-  specialPanel_->setGeometry(56, 112, 481, 89);
+  specialPanel_->setGeometry(place(56, 112, 481, 89));
   specialPanel_->setFrameShape(QFrame::Box);
   specialPanel_->setLineWidth(1);
   specialPanel_->setAutoFillBackground(true);
@@ -161,41 +173,41 @@ SponsorWindow::SponsorWindow(SponsorServices services, QWidget* parent)
   specialTitle_ = new QLabel(QStringLiteral("Today's Inkjet Cartridge Special"), specialPanel_);
   specialTitle_->setObjectName(QStringLiteral("specialTitle"));
   specialTitle_->setTextFormat(Qt::PlainText);
-  specialTitle_->setFont(PixelFont(base, 24, true));
+  specialTitle_->setFont(PixelFont(base, z(24), true));
   specialTitle_->adjustSize();
-  specialTitle_->move((specialPanel_->width() - specialTitle_->width()) / 2, 8);
+  specialTitle_->move((specialPanel_->width() - specialTitle_->width()) / 2, z(8));
 
   auto* printerLink = new ClickLabel(specialPanel_);
   printerName_ = printerLink;
   printerName_->setObjectName(QStringLiteral("printerName"));
   printerName_->setTextFormat(Qt::PlainText);
-  printerName_->setFont(PixelFont(base, 16, true, true));
+  printerName_->setFont(PixelFont(base, z(16), true, true));
   SetTextColour(printerName_, kBlue);
   printerName_->setCursor(Qt::PointingHandCursor);
-  printerName_->move(0, 48);
+  printerName_->move(0, z(48));
   printerLink->onClick = [this] { OpenSponsorPage(SpecialPage_); };
 
   auto* price = new ClickLabel(specialPanel_);
   specialPrice_ = price;
   specialPrice_->setObjectName(QStringLiteral("specialPrice"));
   specialPrice_->setTextFormat(Qt::PlainText);
-  specialPrice_->setFont(PixelFont(base, 19, true));
+  specialPrice_->setFont(PixelFont(base, z(19), true));
   SetTextColour(specialPrice_, kRed);
-  specialPrice_->move(0, 46);
+  specialPrice_->move(0, z(46));
   price->onClick = [this] { OpenSponsorPage(SpecialPage_); };
 
   for (size_t i = 0; i < kMakerLinks.size(); ++i) {
     const MakerLink& link = kMakerLinks[i];
-    const int top = kFirstRowTop + static_cast<int>(i) * kRowPitch;
+    const int top = z(kFirstRowTop + static_cast<int>(i) * kRowPitch);
     auto* label = new ClickLabel(QString::fromLatin1(link.caption), this);
     label->setObjectName(QString::fromLatin1(link.name));
     label->setTextFormat(Qt::PlainText);
-    label->setFont(PixelFont(base, 13, true, true));
+    label->setFont(PixelFont(base, z(13), true, true));
     SetTextColour(label, kBlue);
     label->setCursor(Qt::PointingHandCursor);
     label->adjustSize();
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->move(kLinkColumnRight - label->width(), top);
+    label->move(z(kLinkColumnRight) - label->width(), top);
     const QString page = SponsorPage(QString::fromLatin1(link.page));
     label->onClick = [this, page] { OpenSponsorPage(page); };
     makerLinks_[i] = label;
@@ -203,20 +215,20 @@ SponsorWindow::SponsorWindow(SponsorServices services, QWidget* parent)
     auto* saving = new QLabel(QString::fromLatin1(link.saving), this);
     saving->setObjectName(QStringLiteral("saving") + QString::number(i + 1));
     saving->setTextFormat(Qt::PlainText);
-    saving->setFont(PixelFont(base, 13, true));
+    saving->setFont(PixelFont(base, z(13), true));
     SetTextColour(saving, kRed);
     saving->adjustSize();
-    saving->move(kSavingLeft, top);
+    saving->move(z(kSavingLeft), top);
   }
 
   blackCartridge_ = new QLabel(this);
   blackCartridge_->setObjectName(QStringLiteral("blackCartridge"));
-  blackCartridge_->setGeometry(424, 240, 100, 100);
+  blackCartridge_->setGeometry(place(424, 240, 100, 100));
   blackCartridge_->setScaledContents(true);
   blackCartridge_->setPixmap(QPixmap::fromImage(BlackCartridgePicture()));
   colourCartridge_ = new QLabel(this);
   colourCartridge_->setObjectName(QStringLiteral("colourCartridge"));
-  colourCartridge_->setGeometry(424, 368, 100, 100);
+  colourCartridge_->setGeometry(place(424, 368, 100, 100));
   colourCartridge_->setScaledContents(true);
   colourCartridge_->setPixmap(QPixmap::fromImage(ColourCartridgePicture()));
 
@@ -225,11 +237,11 @@ SponsorWindow::SponsorWindow(SponsorServices services, QWidget* parent)
       this);
   slogan_->setObjectName(QStringLiteral("slogan"));
   slogan_->setTextFormat(Qt::PlainText);
-  slogan_->setFont(PixelFont(base, 32, true));
+  slogan_->setFont(PixelFont(base, z(32), true));
   SetTextColour(slogan_, Qt::black);
   slogan_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   slogan_->setWordWrap(true);
-  slogan_->setGeometry(56, 488, 497, 129);
+  slogan_->setGeometry(place(56, 488, 497, 129));
 
   blinkTimer_ = new QTimer(this);
   blinkTimer_->setObjectName(QStringLiteral("blinkTimer"));
@@ -261,18 +273,18 @@ void SponsorWindow::ShowPrinterSpecial() {
   specialPrice_->setText(SpecialPrice_);
   specialPrice_->adjustSize();
   // A long name is cut short with an ellipsis so that the price always shows in full.
+  const int priceGap = Zoomed(kPriceGap, zoom_);
   const int nameRoom =
-      specialPanel_->width() - 2 * kPanelMargin - specialPrice_->width() - kPriceGap;
+      specialPanel_->width() - 2 * Zoomed(kPanelMargin, zoom_) - specialPrice_->width() - priceGap;
   printerName_->setText(
       QFontMetrics(printerName_->font()).elidedText(printerName, Qt::ElideRight, nameRoom));
   printerName_->adjustSize();
   // An empty name leaves an empty label: it takes no room beside the price.
   const int nameWidth = printerName.isEmpty() ? 0 : std::min(printerName_->width(), nameRoom);
   printerName_->resize(nameWidth, printerName_->height());
-  const int left =
-      specialPanel_->width() / 2 - (nameWidth + specialPrice_->width() + kPriceGap) / 2;
+  const int left = specialPanel_->width() / 2 - (nameWidth + specialPrice_->width() + priceGap) / 2;
   printerName_->move(left, printerName_->y());
-  specialPrice_->move(left + nameWidth + kPriceGap, specialPrice_->y());
+  specialPrice_->move(left + nameWidth + priceGap, specialPrice_->y());
 }
 
 void SponsorWindow::OpenSponsorPage(const QString& address) const {
@@ -292,8 +304,8 @@ void SponsorWindow::onBlinkTimer() {
   SetTextColour(specialPrice_, red ? specialPanel_->palette().color(QPalette::Window) : kRed);
 }
 
-void ShowSponsorWindow(QWidget* parent, SponsorServices services) {
-  SponsorWindow window(std::move(services), parent);
+void ShowSponsorWindow(QWidget* parent, SponsorServices services, double zoom) {
+  SponsorWindow window(std::move(services), parent, zoom);
   window.exec();
 }
 

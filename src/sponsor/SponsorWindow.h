@@ -30,7 +30,11 @@ struct SponsorServices {
 
 class SponsorWindow : public QDialog {
  public:
-  explicit SponsorWindow(SponsorServices services, QWidget* parent = nullptr);
+  // `zoom` (see DialogZoom.h) enlarges the whole window with the cabinet.
+  explicit SponsorWindow(SponsorServices services, QWidget* parent = nullptr, double zoom = 1.0);
+
+  static QSize DesignSize() { return {kClientWidth, kClientHeight}; }
+  double Zoom() const { return zoom_; }
 
   const QString& SpecialPage() const { return SpecialPage_; }
   const QString& SpecialPrice() const { return SpecialPrice_; }
@@ -57,6 +61,7 @@ class SponsorWindow : public QDialog {
   void onBlinkTimer();
 
   SponsorServices services_;
+  double zoom_ = 1.0;
   QString SpecialPage_;
   QString SpecialPrice_;
 
@@ -74,6 +79,6 @@ class SponsorWindow : public QDialog {
 
 // The handler of the menu bar entry: creates the window, shows it modally and destroys it when
 // the player closes it.
-void ShowSponsorWindow(QWidget* parent, SponsorServices services);
+void ShowSponsorWindow(QWidget* parent, SponsorServices services, double zoom = 1.0);
 
 }  // namespace zorvani

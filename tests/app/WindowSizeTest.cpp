@@ -1,6 +1,7 @@
 // The main window on a screen of its own size (see WindowTestMain.cpp): it opens inside the
 // available area, resizes and goes full screen with the cabinet at the largest 4:3 size, clicks
-// follow the cabinet, the place is remembered apart from the saved games, and on a 200 % display
+// follow the cabinet, a dialog opened over a large cabinet grows with it, the place is remembered
+// apart from the saved games, and on a 200 % display
 // the back buffer has the window's device pixels.
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -15,6 +17,8 @@
 #include <memory>
 
 #include "AppTestSupport.h"
+#include "BorrowDialog.h"
+#include "DialogZoom.h"
 #include "MainWindow.h"
 
 namespace zorvani {
@@ -100,6 +104,32 @@ TEST(WindowSizeTest, FullScreenDrawsTheCabinet1440x1080CentredAndEscLeavesIt) {
   QTest::keyClick(window.View(), Qt::Key_F11);
   WaitFor([&] { return !window.isFullScreen(); }, 3000);
   EXPECT_FALSE(window.isFullScreen());
+}
+
+TEST(WindowSizeTest, BorrowWindowOpenedFromTheMenuGrowsWithTheFullScreenCabinet) {
+  PrivateSettings settings;
+  ModalWatcher watcher;
+  MainWindow window;
+  ShowAndWaitIdle(window);
+  FindAction(window, QStringLiteral("&Full Screen"))->trigger();
+  WaitFor([&] { return window.Painter().Surface().width() == 1440; }, 3000);
+  ASSERT_EQ(window.Painter().Surface().width(), 1440);
+
+  double zoom = 0;
+  QSize size, chipIcon;
+  QTimer::singleShot(0, [&] {
+    auto* borrow = dynamic_cast<BorrowDialog*>(QApplication::activeModalWidget());
+    if (borrow == nullptr) return;
+    zoom = borrow->Zoom();
+    size = borrow->size();
+    chipIcon = borrow->findChild<QPushButton*>(QStringLiteral("chipButton1"))->iconSize();
+    borrow->reject();
+  });
+  FindAction(window, QStringLiteral("&Borrow"))->trigger();
+  // 1440 / 800, which the 1920 x 1080 screen has room for.
+  EXPECT_DOUBLE_EQ(zoom, 1.8) << "the borrow window did not open, or was not zoomed";
+  EXPECT_EQ(size, QSize(1048, 540));
+  EXPECT_EQ(chipIcon, QSize(119, 76));
 }
 
 TEST(WindowSizeTest, ResizedTo1000x700TheWholeCabinetShowsAndSpinSpinsAtItsNewPlace) {
@@ -192,6 +222,36 @@ TEST(WindowSizeTest, SizePlaceAndFullScreenAreRememberedApartFromTheSavedGames) 
   MainWindow window;
   ShowAndWaitIdle(window);
   EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+}
+
+TEST(HiDpiTest, DialogsZoomByTheCabinetsLogicalWidthAndDrawInDevicePixels) {
+  PrivateSettings settings;
+  ModalWatcher watcher;
+  MainWindow window;
+  ShowAndWaitIdle(window);
+  ASSERT_DOUBLE_EQ(window.View()->devicePixelRatioF(), 2.0);
+  const double expected =
+      DialogZoomFor(window.Painter().Surface().width() / 2.0, BorrowDialog::DesignSize(),
+                    window.screen()->availableGeometry().size());
+  double zoom = 0;
+  QSize iconSize, iconPixels;
+  QTimer::singleShot(0, [&] {
+    auto* borrow = dynamic_cast<BorrowDialog*>(QApplication::activeModalWidget());
+    if (borrow == nullptr) return;
+    zoom = borrow->Zoom();
+    const auto* chip = borrow->findChild<QPushButton*>(QStringLiteral("chipButton2"));
+    iconSize = chip->iconSize();
+    iconPixels = chip->icon().pixmap(iconSize, 2.0).size();
+    borrow->reject();
+  });
+  FindAction(window, QStringLiteral("&Borrow"))->trigger();
+  // The cabinet's width in the window system's pixels, not its device pixels: the dialog's own
+  // fonts and places are in those, and the density doubles them again.
+  EXPECT_DOUBLE_EQ(zoom, expected);
+  EXPECT_LT(zoom, 1.5);
+  // The chips are painted with the display's device pixels, not enlarged by the window system.
+  EXPECT_LE(std::abs(iconPixels.width() - 2 * iconSize.width()), 1);
+  EXPECT_LE(std::abs(iconPixels.height() - 2 * iconSize.height()), 1);
 }
 
 TEST(HiDpiTest, BackBufferHasTheWindowsDevicePixels) {

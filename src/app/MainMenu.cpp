@@ -102,6 +102,22 @@ void MainWindow::BuildMenus() {
   openGameAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   saveGameAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+  // In full screen the menu bar is hidden. Its commands stay within reach: their keys as the
+  // window's own actions, and the same menus in a pop-up on F10 or the right mouse button.
+  addActions({openGameAction_, saveGameAction_, exit});
+  fullScreenMenuAction_ = new QAction(QStringLiteral("Menu (in full screen)"), this);
+  fullScreenMenuAction_->setShortcut(QKeySequence(Qt::Key_F10));
+  fullScreenMenuAction_->setEnabled(false);
+  connect(fullScreenMenuAction_, &QAction::triggered, this,
+          [this] { ShowFullScreenMenu(mapToGlobal(QPoint(0, 0))); });
+  addAction(fullScreenMenuAction_);
+}
+
+void MainWindow::ShowFullScreenMenu(QPoint at) {
+  QMenu popup(this);
+  popup.addActions(menuBar()->actions());
+  popup.exec(at);
 }
 
 void MainWindow::RefreshMenus() {

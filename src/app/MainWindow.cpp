@@ -159,6 +159,10 @@ void MainWindow::onKeyPressed(QKeyEvent* event) {
 }
 
 void MainWindow::onMousePressed(QMouseEvent* event) {
+  if (isFullScreen() && event->button() == Qt::RightButton) {
+    ShowFullScreenMenu(event->globalPosition().toPoint());
+    return;
+  }
   const QPoint at = view_->ToCabinet(event->position());
   const QSize emblem = painter_->EmblemSize();
   if (machine_->PressAt(at.x(), at.y(), emblem.width(), emblem.height())) {

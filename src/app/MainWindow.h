@@ -84,6 +84,7 @@ class MainWindow : public QMainWindow {
  private:
   void SetUpGame();
   void BuildMenus();
+  void ShowFullScreenMenu(QPoint at);  // the menu bar's menus as a pop-up at `at`
   void onStartupTimer();
   void onKeyPressed(QKeyEvent* event);
   void onMousePressed(QMouseEvent* event);
@@ -144,6 +145,7 @@ class MainWindow : public QMainWindow {
   QAction* manualAction_ = nullptr;  // the manual, captioned with the game's title
   QAction* fullScreenAction_ = nullptr;
   QAction* leaveFullScreenAction_ = nullptr;
+  QAction* fullScreenMenuAction_ = nullptr;  // F10: the menu bar's menus as a pop-up
   Placement planned_;           // where the window opens
   Placement beforeFullScreen_;  // and where it goes back to from full screen
   bool startFullScreen_ = false, startMaximized_ = false, rememberedPlace_ = false;

@@ -150,6 +150,7 @@ void MainWindow::SetFullScreen(bool on) {
   }
   fullScreenAction_->setChecked(on);
   leaveFullScreenAction_->setEnabled(on);
+  fullScreenMenuAction_->setEnabled(on);
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -160,6 +161,7 @@ void MainWindow::changeEvent(QEvent* event) {
     menuBar()->setVisible(!on);
     fullScreenAction_->setChecked(on);
     leaveFullScreenAction_->setEnabled(on);
+  fullScreenMenuAction_->setEnabled(on);
   }
 }
 

@@ -134,7 +134,8 @@ TEST(MainMenuTest, ShortcutsSpareNewGameAndAreAllInTheManual) {
   shortcuts.sort();
   // New Game throws the game in play away without asking: only the menu starts one.
   EXPECT_EQ(ToStd(shortcuts), ToStd({"Ctrl+O: &Open Game", "Ctrl+Q: E&xit", "Ctrl+S: &Save Game",
-                                     "Esc: Leave Full Screen", "F11: &Full Screen"}));
+                                     "Esc: Leave Full Screen", "F10: Menu (in full screen)",
+                                     "F11: &Full Screen"}));
   EXPECT_TRUE(FindAction(window, QStringLiteral("&New Game"))->shortcut().isEmpty());
 
   const QStringList rows = ManualKeyRows();

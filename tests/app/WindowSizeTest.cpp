@@ -132,6 +132,53 @@ TEST(WindowSizeTest, BorrowWindowOpenedFromTheMenuGrowsWithTheFullScreenCabinet)
   EXPECT_EQ(chipIcon, QSize(119, 76));
 }
 
+TEST(WindowSizeTest, FullScreenKeepsEveryMenuWithinReach) {
+  PrivateSettings settings;
+  ModalWatcher watcher;
+  MainWindow window;
+  ShowAndWaitIdle(window);
+  FindAction(window, QStringLiteral("&Full Screen"))->trigger();
+  WaitFor([&] { return window.Painter().Surface().width() == 1440; }, 3000);
+  ASSERT_FALSE(window.menuBar()->isVisible());
+
+  // The right mouse button and F10 show the menu bar's menus, in its order.
+  QStringList menuBar;
+  for (const QAction* action : window.menuBar()->actions()) menuBar.append(action->text());
+  for (const bool byKey : {false, true}) {
+    QStringList shown;
+    QTimer poll;  // the pop-up runs its own event loop: looked for until it shows
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* popup = QApplication::activePopupWidget();
+      if (popup == nullptr) return;
+      for (const QAction* action : popup->actions()) shown.append(action->text());
+      popup->close();
+      poll.stop();
+    });
+    poll.start();
+    if (byKey) {
+      QTest::keyClick(window.View(), Qt::Key_F10);
+    } else {
+      QTest::mouseClick(window.View(), Qt::RightButton, {}, QPoint(960, 540));
+    }
+    WaitFor([&] { return !poll.isActive(); }, 2000);
+    poll.stop();
+    EXPECT_EQ(shown, menuBar) << (byKey ? "F10" : "right mouse button");
+  }
+  EXPECT_FALSE(window.State().Spinning) << "the right mouse button pressed the cabinet";
+
+  // The menus' keys still work with the menu bar hidden.
+  QString opened;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      opened = dialog->windowTitle();
+      dialog->close();
+    }
+  });
+  QTest::keyClick(window.View(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(opened.isEmpty()) << "Ctrl+S opened nothing in full screen";
+}
+
 TEST(WindowSizeTest, ResizedTo1000x700TheWholeCabinetShowsAndSpinSpinsAtItsNewPlace) {
   PrivateSettings settings;
   ModalWatcher watcher;

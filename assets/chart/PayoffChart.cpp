@@ -4,7 +4,6 @@
 // shows what the game pays. The symbols are the reel pictures of the cabinet artwork. Needs a Qt
 // platform for fonts; QT_QPA_PLATFORM=offscreen does.
 
-#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <array>
@@ -408,11 +407,5 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  try {
-    return Run(argc, argv);
-  } catch (const art::ArtError& error) {
-    std::fprintf(stderr, "chartgen: %s\n", error.what());
-    return 1;
-  }
+  return art::RunArtTool("chartgen", argc, argv, Run);
 }

@@ -7,7 +7,6 @@
 // answers clicks in: x 263-355, 355-451, 451-538; y 27-50 and 50-74.
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -278,11 +277,5 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  try {
-    return Run(argc, argv);
-  } catch (const art::ArtError& error) {
-    std::fprintf(stderr, "sponsorgen: %s\n", error.what());
-    return 1;
-  }
+  return art::RunArtTool("sponsorgen", argc, argv, Run);
 }

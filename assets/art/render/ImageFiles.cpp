@@ -6,8 +6,19 @@
 #include <jpeglib.h>
 
 #include <QFile>
+#include <QGuiApplication>
 
 namespace art {
+
+int RunArtTool(const char* tool, int argc, char** argv, int (*run)(int, char**)) {
+  QGuiApplication app(argc, argv);
+  try {
+    return run(argc, argv);
+  } catch (const ArtError& error) {
+    std::fprintf(stderr, "%s: %s\n", tool, error.what());
+    return 1;
+  }
+}
 
 void Fail(const QString& message) {
   throw ArtError(message.toStdString());

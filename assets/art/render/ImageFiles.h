@@ -36,4 +36,8 @@ class ArtError : public std::runtime_error {
 };
 [[noreturn]] void Fail(const QString& message);
 
+// main() of a tool that draws pictures at build time: a Qt GUI application around `run`, an
+// ArtError reported as "<tool>: <reason>" with exit status 1.
+int RunArtTool(const char* tool, int argc, char** argv, int (*run)(int, char**));
+
 }  // namespace art

@@ -3,9 +3,7 @@
 // QT_QPA_PLATFORM=offscreen does.
 
 #include <QDir>
-#include <QGuiApplication>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "ImageFiles.h"
@@ -58,11 +56,5 @@ int WriteAll(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  try {
-    return WriteAll(argc, argv);
-  } catch (const art::ArtError& error) {
-    std::fprintf(stderr, "artgen: %s\n", error.what());
-    return EXIT_FAILURE;
-  }
+  return art::RunArtTool("artgen", argc, argv, WriteAll);
 }

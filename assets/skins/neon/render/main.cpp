@@ -4,7 +4,6 @@
 // Needs a Qt platform for fonts; QT_QPA_PLATFORM=offscreen does.
 
 #include <QDir>
-#include <QGuiApplication>
 #include <cstdio>
 
 #include "ImageFiles.h"
@@ -39,11 +38,5 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  try {
-    return Run(argc, argv);
-  } catch (const art::ArtError& error) {
-    std::fprintf(stderr, "neonart: %s\n", error.what());
-    return 1;
-  }
+  return art::RunArtTool("neonart", argc, argv, Run);
 }

@@ -34,6 +34,8 @@ CabinetPainter::CabinetPainter(const SkinAssets& assets, const GameState& state,
 
 DigitDisplay CabinetPainter::DigitsAt(qreal factor) const {
   DigitDisplay digits(assets_.DigitsSmall, assets_.GreenSmall, factor);
+  // Digit strips rendered at this size, when the artwork layer has made them, are sharper than
+  // the enlarged ones.
   const QSize strip = digits.StripSize();
   const auto red =
       assets_.RenderedPictureOf(assets_.DigitsSmall, assets_.DigitsSmall.rect(), strip);
@@ -47,25 +49,11 @@ void CabinetPainter::PreparePictures() {
   scale_ = assets_.Scale;
   geometry_ = assets_.Geometry;
   digits_ = DigitDisplay(assets_.DigitsSmall, assets_.GreenSmall);
-  meterDigits_ = DigitDisplay(assets_.DigitsSmall, assets_.GreenSmall, density_);
-  // Digit strips rendered at this density, when the artwork layer has made them, are sharper
-  // than the enlarged ones.
-  const QSize strip = meterDigits_.StripSize();
-  const auto red =
-      assets_.RenderedPictureOf(assets_.DigitsSmall, assets_.DigitsSmall.rect(), strip);
-  const auto green =
-      assets_.RenderedPictureOf(assets_.GreenSmall, assets_.GreenSmall.rect(), strip);
-  if (red && green) meterDigits_.UseStrips(*red, *green);
+  meterDigits_ = DigitsAt(density_);
   fonts_ = PanelFontsFor(scale_.CabinetWidth(), meterDigits_.GlyphWidth());
   // The emblem keeps its own size in the window system's pixels; its mask stays two-coloured.
   const QSize emblem(qRound(assets_.Logo.width() * density_),
                      qRound(assets_.Logo.height() * density_));
-  logo_ = density_ == 1.0
-              ? assets_.Logo
-              : assets_.Logo.scaled(emblem, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  logoMask_ = density_ == 1.0
-                  ? assets_.LogoMask
-                  : assets_.LogoMask.scaled(emblem, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   // Rendered at this size (over the cabinet as drawn here) when the artwork layer has made it.
   const auto renderedLogo = assets_.RenderedPictureOf(assets_.Logo, assets_.Logo.rect(), emblem);
   const auto renderedMask =
@@ -73,6 +61,12 @@ void CabinetPainter::PreparePictures() {
   if (renderedLogo && renderedMask) {
     logo_ = *renderedLogo;
     logoMask_ = *renderedMask;
+  } else if (density_ == 1.0) {
+    logo_ = assets_.Logo;
+    logoMask_ = assets_.LogoMask;
+  } else {
+    logo_ = assets_.Logo.scaled(emblem, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    logoMask_ = assets_.LogoMask.scaled(emblem, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   }
   surface_ = QImage(scale_(kDesignWidth), scale_(kDesignHeight), QImage::Format_RGB32);
   surface_.fill(Qt::black);

@@ -81,10 +81,10 @@ bool SkinAssets::IsBuiltIn(const QImage& picture) const {
 }
 
 QImage SkinAssets::ScaledPicture(const QImage& picture, const QRect& from, QSize size) const {
-  const int index = IndexOf(picture);
-  if (index >= 0 && replacedFrom_[static_cast<size_t>(index)].isEmpty()) {
-    return BuiltInPictureAt(QLatin1String(kBuiltInFiles[static_cast<size_t>(index)].name), picture,
-                            from, size, rendered_.get());
+  if (IsBuiltIn(picture)) {
+    return BuiltInPictureAt(
+        QLatin1String(kBuiltInFiles[static_cast<size_t>(IndexOf(picture))].name), picture, from,
+        size, rendered_.get());
   }
   // Null when that size is beyond the picture limits or there is no memory for it.
   size = size.expandedTo(QSize(1, 1));
@@ -94,10 +94,9 @@ QImage SkinAssets::ScaledPicture(const QImage& picture, const QRect& from, QSize
 
 std::optional<QImage> SkinAssets::RenderedPictureOf(const QImage& picture, const QRect& from,
                                                     QSize size) const {
-  const int index = IndexOf(picture);
-  if (index < 0 || !replacedFrom_[static_cast<size_t>(index)].isEmpty() || !rendered_)
-    return std::nullopt;
-  return RenderedPicture(*rendered_, QLatin1String(kBuiltInFiles[static_cast<size_t>(index)].name),
+  if (!IsBuiltIn(picture) || !rendered_) return std::nullopt;
+  return RenderedPicture(*rendered_,
+                         QLatin1String(kBuiltInFiles[static_cast<size_t>(IndexOf(picture))].name),
                          picture.size(), from, size);
 }
 
@@ -114,11 +113,10 @@ bool SkinAssets::Replace(QImage& picture, const QString& path, Messages& message
 }
 
 void SkinAssets::KeepWithinLimitsOnScreen(QImage& picture, Messages& messages) {
-  const int index = IndexOf(picture);
-  if (index < 0 || replacedFrom_[static_cast<size_t>(index)].isEmpty()) return;
+  if (IsBuiltIn(picture) || IndexOf(picture) < 0) return;
   if (PictureSizeAllowed(std::max(Scale(picture.width()), 1), std::max(Scale(picture.height()), 1)))
     return;
-  const size_t i = static_cast<size_t>(index);
+  const size_t i = static_cast<size_t>(IndexOf(picture));
   ReportPicture(replacedFrom_[i], QLatin1String(kTooLargeForScreen), messages);
   picture = BuiltIn(kBuiltInFiles[i].name);
   replacedFrom_[i].clear();

@@ -3,11 +3,15 @@
 # runs (min-max beside it), for every screen size asked for:
 #   reel-run-music-on/off  CPU of the game during a reel run alone (1.7 s of its 1.9 s)
 #   xserver-reel-run       CPU of the X server during that reel run (Music off)
-#   idle-music-on/off      CPU of the game standing still, 3 s
+#   idle-music-on/off      CPU of the game standing still, 3 s (with Music off, once the audio
+#                          device has rested)
 #   countup-flash          CPU of the game over the count-up and line flashing after a win, 3 s
 #   first-paint-ms         process start to first painted frame
 #   first-paint-cpu-ms     CPU time the game spent up to it (apart from waiting on a busy machine)
 #   peak-rss-mb            peak resident memory over a session with music (start, 5 s idle, a spin)
+#   rss-*-mb               resident memory at the end of that session, by kind: mapped files (the
+#                          program, its libraries, fonts), the image shared with the X server, and
+#                          the game's own (heap, pictures, the music synthesizer, stacks)
 # CPU is "% of one core": CPU time of all the process's threads (nanoseconds, from schedstat)
 # divided by the wall time of the same interval.
 # Usage: bench/measure-process.sh [path/to/zorvani]
@@ -125,6 +129,20 @@ spin_and_measure() {  # MUSIC: on or off
   sleep 0.3
 }
 
+# What is resident now, by kind: the program and its shared libraries and fonts (mapped files),
+# the window's image shared with the X server, and the game's own memory (heap, pictures, stacks).
+resident_by_kind() {
+  local kinds
+  kinds=$(awk '/^[0-9a-f]+-[0-9a-f]+ / {name = $6}
+    /^Rss:/ {
+      if (name ~ /^\/(memfd:|SYSV)/) shm += $2; else if (name ~ /^\//) files += $2; else own += $2 }
+    END {printf "%.1f %.1f %.1f", files / 1024, shm / 1024, own / 1024}' /proc/"$game_pid"/smaps)
+  read -r files shm own <<<"$kinds"
+  record rss-mapped-files-mb "$files"
+  record rss-x-shared-image-mb "$shm"
+  record rss-game-own-mb "$own"
+}
+
 session_with_music() {
   start_game || return 1
   sleep 3  # the first track starts and its soundfont loads
@@ -132,6 +150,7 @@ session_with_music() {
   spin_and_measure on
   sleep 2
   record peak-rss-mb "$(awk '/VmHWM/ {printf "%.1f", $2 / 1024}' /proc/"$game_pid"/status)"
+  resident_by_kind
   stop_game
 }
 
@@ -139,7 +158,8 @@ session_without_music() {
   start_game || return 1
   sleep 0.5
   music_off
-  sleep 1.5
+  # The audio device rests once nothing has sounded for ten seconds.
+  sleep 11
   measure idle-music-off "$game_pid" 3
   spin_and_measure off
   measure countup-flash "$game_pid" 3

@@ -5,6 +5,7 @@
 
 #include "BuiltInArtSpec.h"
 #include "MainWindow.h"
+#include "ProcessMemory.h"
 
 namespace zorvani {
 
@@ -36,13 +37,15 @@ void MainWindow::OnViewPainted() {
 
 void MainWindow::OnSharpArt(std::shared_ptr<const RenderedArt> art) {
   const int width = art->spec.cabinetWidth;
-  assets_->SetRenderedArt(std::move(art));
-  // Pictures for a size the cabinet has left since are kept but not shown.
+  // Pictures for a size the cabinet has left since are not shown.
   if (width != identity_.CabinetWidth || !painter_) return;
+  assets_->SetRenderedArt(std::move(art));
   PrepareCabinet(width, painter_->Density());
   painter_->Redraw();
   view_->SetSurface(&painter_->Surface());
   sharpArtPending_ = true;
+  // The stretched pictures they replace, and what the worker thread used while rendering.
+  ReleaseFreeHeap();
 }
 
 }  // namespace zorvani

@@ -49,6 +49,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), messages_(this) {
     if (!audio_->TrackWaiting()) musicTimer_.stop();
   });
 
+  // Ten seconds of quiet: longer than a player's usual pause between spins, so that the device
+  // rarely has to open again just as a spin starts.
+  audioRestTimer_.setInterval(10000);
+  audioRestTimer_.setSingleShot(true);
+  connect(&audioRestTimer_, &QTimer::timeout, this, [this] {
+    if (!audio_->RestIfSilent()) audioRestTimer_.start();
+  });
+
   SetUpGame();
   startupTimer_.start();
   musicTimer_.start();
@@ -105,6 +113,7 @@ void MainWindow::SetUpGame() {
   audio_->SetOnTrackWaiting([this] {
     if (!musicTimer_.isActive()) musicTimer_.start();
   });
+  audio_->SetOnActivity([this] { audioRestTimer_.start(); });
   machine_ = std::make_unique<SlotMachine>(
       state_, EnginePorts{*painter_, *audio_, pump_, messages_}, random);
   machine_->SetReelGeometry(assets_->Scale, assets_->Geometry.BlurStripHeight);

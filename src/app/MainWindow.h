@@ -136,6 +136,7 @@ class MainWindow : public QMainWindow {
   CabinetView* view_ = nullptr;
 
   QTimer startupTimer_, flashTimer_, musicTimer_;
+  QTimer audioRestTimer_;  // a while after the last sound: the audio device may rest
   QAction* newGameAction_ = nullptr;
   QAction* openGameAction_ = nullptr;
   QAction* saveGameAction_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "BuiltInArtSpec.h"
 #include "DialogZoom.h"
 #include "MainWindow.h"
 #include "SkinArtwork.h"
@@ -108,6 +109,11 @@ void MainWindow::CheckFrameFits() {
 
 void MainWindow::PrepareCabinet(int cabinetWidth, qreal density) {
   identity_.CabinetWidth = cabinetWidth;
+  // Pictures rendered for another size are not used at this one; their memory is wanted now.
+  if (const auto& rendered = assets_->RenderedArtwork();
+      rendered && rendered->spec != BuiltInArtSpec(ScreenScale(cabinetWidth), density)) {
+    assets_->SetRenderedArt(nullptr);
+  }
   assets_->PrepareReelArtwork(cabinetWidth,
                               SkinFolders(identity_.ProgramDir, QString::fromStdString(skin_.Dir)),
                               identity_.SkinPrefix, messages_);

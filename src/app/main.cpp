@@ -15,6 +15,7 @@
 #include "AppInfo.h"
 #include "CommandLine.h"
 #include "MainWindow.h"
+#include "ProcessMemory.h"
 #include "QuitOnSignal.h"
 #include "SkinExport.h"
 
@@ -99,6 +100,7 @@ int AnswerCommandLine(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
   if (const int exitCode = AnswerCommandLine(argc, argv); exitCode >= 0) return exitCode;
+  zorvani::ReturnLargeBlocksWhenFreed();
 
   // On X11 the window's class instance is the application id (unless the player gives -name), so
   // that desktops match the window with its menu entry; Wayland takes the desktop file name.

@@ -14,22 +14,43 @@ AudioDevice::AudioDevice() {
     return;
   }
   sdlAudio_ = true;
+  Open();
+}
+
+AudioDevice::~AudioDevice() {
+  Close();
+  if (sdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::Open() {
   // No format changes allowed: SDL converts for the card, so the music renderer can always
-  // write 16-bit stereo at kFrequency.
+  // write 16-bit stereo at kFrequency, and sounds decoded before a rest play after it.
   if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) {
     error_ = Mix_GetError();
     return;
   }
+  error_.clear();
   open_ = true;
   Mix_AllocateChannels(1);
 }
 
-AudioDevice::~AudioDevice() {
-  if (open_) {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-  }
-  if (sdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+void AudioDevice::Close() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  open_ = false;
+}
+
+void AudioDevice::Rest() {
+  if (!open_) return;
+  Close();
+  resting_ = true;
+}
+
+void AudioDevice::Wake() {
+  if (!resting_) return;
+  resting_ = false;
+  Open();
 }
 
 }  // namespace zorvani

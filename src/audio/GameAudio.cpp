@@ -1,5 +1,6 @@
 #include "GameAudio.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "AudioDevice.h"
@@ -62,6 +63,7 @@ void GameAudio::SwitchSkin(std::string skinDir, std::string skinPrefix) {
 }
 
 void GameAudio::LoadSounds() {
+  WakeDevice();  // sounds are decoded for the open device
   LoadHeldSound(HeldSound::ReelStop, "0.wav", reelStopSound_);
   LoadHeldSound(HeldSound::Count, "3.wav", countSound_);
 }
@@ -81,24 +83,33 @@ void GameAudio::LoadHeldSound(HeldSound which, const std::string& suffix,
 }
 
 void GameAudio::PlayReelStopSound() {
-  if (soundOn_) channel_->PlayHeld(HeldSound::ReelStop);
+  if (!soundOn_) return;
+  WakeDevice();
+  channel_->PlayHeld(HeldSound::ReelStop);
 }
 
 void GameAudio::PlayCountSound() {
-  if (soundOn_) channel_->PlayHeld(HeldSound::Count);
+  if (!soundOn_) return;
+  WakeDevice();
+  channel_->PlayHeld(HeldSound::Count);
 }
 
 void GameAudio::PlayCoinSound() {
-  if (soundOn_) channel_->PlayFile(DataFile("1.wav"));
+  if (!soundOn_) return;
+  WakeDevice();
+  channel_->PlayFile(DataFile("1.wav"));
 }
 
 void GameAudio::PlayStartSound() {
-  if (soundOn_) channel_->PlayFile(DataFile("7.wav"));
+  if (!soundOn_) return;
+  WakeDevice();
+  channel_->PlayFile(DataFile("7.wav"));
 }
 
 void GameAudio::PlayWinSound(bool wait) {
   // Everything drawn so far is shown before the game stands still for the sound.
   if (wait && beforeWaiting_) beforeWaiting_();
+  WakeDevice();
   channel_->PlayFile(DataFile("Win.wav"));
   if (wait) channel_->WaitUntilSilent();
 }
@@ -160,6 +171,7 @@ void GameAudio::ToggleMusic() {
   musicOn_ = !musicOn_;
   if (!musicOn_) {
     CloseTrack();
+    if (onActivity_) onActivity_();  // the device may rest once the last sound has played
     return;
   }
   if (currentTrack_ >= kPendingMark) currentTrack_ %= kPendingMark;
@@ -171,6 +183,7 @@ void GameAudio::PlayCurrentTrack() {
   const std::string& path = musicFiles_[static_cast<std::size_t>(currentTrack_)];
   // An empty entry means there is no music at all: nothing to play and nothing to report.
   if (path.empty()) return;
+  WakeDevice();
   const std::uint64_t serial = ++trackSerial_;
   if (const std::string error = music_->Open(path); !error.empty()) {
     messages_.ShowInformation(error);
@@ -190,6 +203,21 @@ void GameAudio::PlayCurrentTrack() {
 void GameAudio::CloseTrack() {
   ++trackSerial_;
   music_->Close();
+}
+
+void GameAudio::WakeDevice() {
+  if (device_) device_->Wake();
+  if (onActivity_) onActivity_();
+}
+
+bool GameAudio::RestIfSilent() {
+  if (!device_ || !device_->IsOpen()) return true;
+  const bool musicToPlay =
+      musicOn_ && std::any_of(musicFiles_.begin(), musicFiles_.end(),
+                              [](const std::string& file) { return !file.empty(); });
+  if (musicToPlay || channel_->IsPlaying()) return false;
+  device_->Rest();
+  return true;
 }
 
 }  // namespace zorvani

@@ -101,6 +101,14 @@ class GameAudio : public Sounds {
     onTrackWaiting_ = std::move(onTrackWaiting);
   }
 
+  // Lets the audio device rest when nothing sounds and no music is to play (Music off, or no
+  // tracks): no mixing thread then wakes the machine while the game stands still. The next sound
+  // or track wakes it. False while a sound still plays or music is on: ask again later.
+  bool RestIfSilent();
+  // Called whenever something starts to sound or Music is switched off: the window asks
+  // RestIfSilent a while after the last of these.
+  void SetOnActivity(std::function<void()> onActivity) { onActivity_ = std::move(onActivity); }
+
  private:
   // The file skin prefix + `suffix`: a data file, else the chosen skin's; when there is none,
   // its path beside the program.
@@ -108,6 +116,8 @@ class GameAudio : public Sounds {
   void LoadHeldSound(HeldSound which, const std::string& suffix, std::vector<std::uint8_t>& into);
   void PlayCurrentTrack();
   void CloseTrack();
+  // Before anything sounds: the device wakes if it rests, and the window hears of it.
+  void WakeDevice();
   void MarkPending();
 
   std::string programDir_;
@@ -116,6 +126,7 @@ class GameAudio : public Sounds {
   Messages& messages_;
   PostToWindowThread postToWindowThread_;
   std::function<void()> onTrackWaiting_;
+  std::function<void()> onActivity_;
   std::unique_ptr<AudioDevice> device_;
   std::unique_ptr<SoundChannel> channel_;
   std::unique_ptr<MusicPlayer> music_;

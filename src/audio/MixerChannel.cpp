@@ -38,6 +38,7 @@ std::string MixerChannel::Hold(HeldSound which, const std::vector<std::uint8_t>&
 }
 
 void MixerChannel::PlayHeld(HeldSound which) {
+  if (!device_.IsOpen()) return;
   if (Mix_Chunk* chunk = held_[Index(which)].get()) Start(chunk);
 }
 
@@ -64,6 +65,10 @@ void MixerChannel::Start(Mix_Chunk* chunk) {
   } else {
     playing_ = nullptr;
   }
+}
+
+bool MixerChannel::IsPlaying() const {
+  return device_.IsOpen() && playing_ != nullptr && Mix_Playing(kChannel) != 0;
 }
 
 void MixerChannel::WaitUntilSilent() {

@@ -1,5 +1,5 @@
 #pragma once
-// The sound channel on SDL2_mixer's channel 0. Silent when the audio device is closed.
+// The sound channel on SDL2_mixer's channel 0. Silent while the audio device is closed or resting.
 
 #include <array>
 #include <memory>
@@ -25,6 +25,7 @@ class MixerChannel : public SoundChannel {
   void PlayHeld(HeldSound which) override;
   void PlayFile(const std::string& path) override;
   void WaitUntilSilent() override;
+  bool IsPlaying() const override;
 
  private:
   void Start(Mix_Chunk* chunk);

@@ -25,6 +25,8 @@ class SoundChannel {
   virtual void PlayFile(const std::string& path) = 0;
   // Returns when the channel has fallen silent.
   virtual void WaitUntilSilent() = 0;
+  // Whether a sound is still playing.
+  virtual bool IsPlaying() const = 0;
 };
 
 }  // namespace zorvani

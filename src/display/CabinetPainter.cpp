@@ -68,6 +68,9 @@ void CabinetPainter::PreparePictures() {
     logo_ = assets_.Logo.scaled(emblem, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     logoMask_ = assets_.LogoMask.scaled(emblem, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   }
+  // The pictures of the old size go before those of the new one are made.
+  surface_ = QImage();
+  background_ = QImage();
   surface_ = QImage(scale_(kDesignWidth), scale_(kDesignHeight), QImage::Format_RGB32);
   surface_.fill(Qt::black);
   const QImage& backgroundPicture = assets_.BackgroundPicture;

@@ -66,6 +66,8 @@ class FakeSoundChannel : public SoundChannel {
   void PlayHeld(HeldSound which) override;
   void PlayFile(const std::string& path) override;
   void WaitUntilSilent() override { log_.Add("WaitUntilSilent"); }
+  // Asked only of the channel on a real device, when its rest is considered.
+  bool IsPlaying() const override { return false; }
 
  private:
   fakes::CallLog& log_;

@@ -136,6 +136,60 @@ TEST_F(DeviceTest, MissingWinSoundDoesNotWaitOnTheSoundBefore) {
   EXPECT_EQ(Mix_Playing(0), 0);
 }
 
+// Whether SDL2_mixer has a device open (resting closes it). The one question that may be asked
+// of it while closed: Mix_Playing and the like would read freed channels.
+bool DeviceOpen() {
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  return Mix_QuerySpec(&frequency, &format, &channels) != 0;
+}
+
+TEST_F(DeviceTest, DeviceRestsOnlyWhenSilentAndWakesForTheNextSound) {
+  WriteSounds(300);
+  GameAudio& game = Make();
+  int activity = 0;
+  game.SetOnActivity([&] { ++activity; });
+  game.LoadSounds();
+  game.BuildMusicList();  // no tracks: no music to keep the device awake
+  game.PlayWinSound(false);
+  EXPECT_FALSE(game.RestIfSilent()) << "rested while the win sound played";
+  EXPECT_TRUE(DeviceOpen());
+  SDL_Delay(450);
+  EXPECT_TRUE(game.RestIfSilent());
+  EXPECT_FALSE(DeviceOpen());
+  EXPECT_TRUE(game.RestIfSilent()) << "resting again is harmless";
+  game.PlayWinSound(true);  // a wait on a resting device neither hangs nor skips the sound
+  game.PlayCountSound();    // a sound held since before the rest still plays
+  EXPECT_TRUE(DeviceOpen());
+  EXPECT_EQ(Mix_Playing(0), 1);
+  EXPECT_EQ(activity, 4);  // LoadSounds, and each of the three sounds started
+  game.ToggleSound();
+  game.PlayReelStopSound();  // Sound off: nothing starts, nothing to report
+  EXPECT_EQ(activity, 4);
+  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+}
+
+TEST_F(DeviceTest, MusicKeepsTheDeviceAwakeUntilItIsSwitchedOff) {
+  dir.Write("Zorvani0.mid", testing::NoteMidi(400));
+  GameAudio& game = Make();
+  int activity = 0;
+  game.SetOnActivity([&] { ++activity; });
+  game.BuildMusicList();
+  game.StartFirstTrack();
+  game.StartPendingTrack();
+  EXPECT_FALSE(game.RestIfSilent());
+  ASSERT_EQ(posted.WaitAndRun(milliseconds(5000)), 1);
+  EXPECT_FALSE(game.RestIfSilent()) << "rested between two tracks";
+  game.ToggleMusic();  // off
+  EXPECT_EQ(activity, 2);
+  EXPECT_TRUE(game.RestIfSilent());
+  EXPECT_FALSE(DeviceOpen());
+  game.ToggleMusic();  // on again: the track plays to its end on the woken device
+  EXPECT_TRUE(DeviceOpen());
+  EXPECT_EQ(posted.WaitAndRun(milliseconds(5000)), 1) << "no music after the device woke";
+  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+}
+
 // Sets an environment variable for the life of the object.
 class ScopedEnv {
  public:

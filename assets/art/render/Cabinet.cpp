@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "Layout.h"
 #include "Painting.h"
@@ -337,21 +338,21 @@ void RestoreGameAreas(QImage& cabinet, int cabinetWidth) {
 
 QImage Background(int cabinetWidth) {
   // Four layers, bottom to top: the cabinet body; soft shadows; the light the lamps throw on
-  // their surroundings (added); the lamps, lettering and medallions themselves.
+  // their surroundings (added); the lamps, lettering and medallions themselves. The soft layers
+  // are drawn and blurred at the design size whatever the cabinet's (every blur here is at least
+  // two design pixels wide, so enlarging them afterwards shows no steps): a large cabinet never
+  // holds more than two pictures of its own size while it is drawn.
   const QSize design(kCabinetWidth, kCabinetHeight);
   const QSize size = ScaledSize(design, cabinetWidth);
-  const double blurScale = static_cast<double>(size.width()) / kCabinetWidth;
   QImage cabinet(size, QImage::Format_ARGB32_Premultiplied);
   cabinet.fill(Qt::black);
-  QImage shadows = NewLayer(size.width(), size.height());
-  QImage light = NewLayer(size.width(), size.height());
+  QImage shadows = NewLayer(design.width(), design.height());
+  QImage light = NewLayer(design.width(), design.height());
   QImage fittings = NewLayer(size.width(), size.height());
   {
     QPainter body(&cabinet), shadow(&shadows), glow(&light), painter(&fittings);
-    for (QPainter* p : {&body, &shadow, &glow, &painter}) {
-      Smooth(*p);
-      MapDesignTo(*p, design, size);
-    }
+    for (QPainter* p : {&body, &shadow, &glow, &painter}) Smooth(*p);
+    for (QPainter* p : {&body, &painter}) MapDesignTo(*p, design, size);
     DrawSvg(body, QStringLiteral("cabinet"), QRectF(0, 0, kCabinetWidth, kCabinetHeight));
     DrawTitle(painter, glow, shadow);
     DrawMarqueeLights(painter, glow);
@@ -363,25 +364,22 @@ QImage Background(int cabinetWidth) {
     for (size_t i = 0; i < jewels.size(); ++i)
       DrawJewel(painter, glow, {692.0 + 31 * static_cast<double>(i), 48}, 10, jewels[i]);
   }
-  // On a large cabinet the soft layers are blurred at about the design size (every blur here is
-  // at least two design pixels wide, so enlarging it again shows no steps).
-  const int reduce = std::max(1, static_cast<int>(blurScale));
-  AddShadow(cabinet, shadows, 3.0 * blurScale, {}, reduce);
+  AddShadow(cabinet, std::move(shadows), 3.0);
   // Light spills softly around every lamp, with a wider, fainter halo beyond.
-  QImage halo = light;
+  AddGlow(cabinet, light, 2.2);
   {
-    QPainter dim(&halo);
+    QPainter dim(&light);
     dim.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    dim.fillRect(halo.rect(), QColor(0, 0, 0, 110));
+    dim.fillRect(light.rect(), QColor(0, 0, 0, 110));
   }
-  AddGlow(cabinet, light, 2.2 * blurScale, {}, reduce);
-  AddGlow(cabinet, halo, 8.0 * blurScale, {}, reduce);
+  AddGlow(cabinet, std::move(light), 8.0);
   {
     QPainter painter(&cabinet);
     painter.drawImage(0, 0, fittings);
   }
+  fittings = QImage();
   RestoreGameAreas(cabinet, cabinetWidth);
-  return cabinet.convertToFormat(QImage::Format_RGB32);
+  return std::move(cabinet).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace art

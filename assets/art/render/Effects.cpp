@@ -62,17 +62,32 @@ void HorizontalPass(QImage& image, int radius, bool wrap) {
   }
 }
 
+// The rows each output row needs are read before it is written: the running sum takes a row
+// as it enters the window (not yet overwritten) and gives it back as it leaves, by which time it
+// has been overwritten, so the last radius + 1 rows are kept as they were in a ring (and, for a
+// wrapping pass, the first radius + 1 rows too, which re-enter at the bottom). A picture no taller
+// than two windows is copied whole instead.
 void VerticalPass(QImage& image, int radius, bool wrap) {
   const BoxMean mean(radius);
   const int height = image.height();
   const size_t rowBytes = static_cast<size_t>(image.width()) * 4;
-  const QImage source = image.copy();
+  const int kept = radius + 1;
+  const bool whole = height <= 2 * kept;
+  const QImage copy = whole ? image.copy() : QImage();
+  std::vector<uint8_t> ring(whole ? 0 : rowBytes * static_cast<size_t>(kept));
+  std::vector<uint8_t> head(whole || !wrap ? 0 : rowBytes * static_cast<size_t>(kept));
+  for (size_t y = 0; y * rowBytes < head.size(); ++y)
+    std::copy_n(image.constScanLine(static_cast<int>(y)), rowBytes, head.data() + y * rowBytes);
+  int written = -1;  // the last row overwritten so far
   auto sourceRow = [&](int y) -> const uint8_t* {
     if (y < 0 || y >= height) {
       if (!wrap) return nullptr;
       y = Wrapped(y, height);
     }
-    return source.constScanLine(y);
+    if (whole) return copy.constScanLine(y);
+    if (y > written) return image.constScanLine(y);
+    if (y < kept && !head.empty()) return head.data() + static_cast<size_t>(y) * rowBytes;
+    return ring.data() + static_cast<size_t>(y % kept) * rowBytes;
   };
   std::vector<int> sums(rowBytes, 0);
   auto add = [&](int y, int sign) {
@@ -83,7 +98,9 @@ void VerticalPass(QImage& image, int radius, bool wrap) {
   for (int y = -radius; y <= radius; ++y) add(y, 1);
   for (int y = 0; y < height; ++y) {
     uint8_t* out = image.scanLine(y);
+    if (!whole) std::copy_n(out, rowBytes, ring.data() + static_cast<size_t>(y % kept) * rowBytes);
     for (size_t k = 0; k < rowBytes; ++k) out[k] = mean(sums[k]);
+    written = y;
     add(y + radius + 1, 1);
     add(y - radius, -1);
   }
@@ -100,15 +117,21 @@ void BoxPass(QImage& image, int radius, bool horizontal, bool wrap) {
 }  // namespace
 
 QImage Blurred(const QImage& image, double sigma) {
-  QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QImage result = image;
+  BlurInPlace(result, sigma);
+  return result;
+}
+
+void BlurInPlace(QImage& image, double sigma) {
+  if (image.format() != QImage::Format_ARGB32_Premultiplied)
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
   // Three boxes of width w have the variance of a Gaussian with sigma^2 = 3 (w^2 - 1) / 12.
   const int width = static_cast<int>(std::lround(std::sqrt(4.0 * sigma * sigma + 1.0)));
   const int radius = std::max(width / 2, 1);
   for (int pass = 0; pass < 3; ++pass) {
-    BoxPass(result, radius, true, false);
-    BoxPass(result, radius, false, false);
+    BoxPass(image, radius, true, false);
+    BoxPass(image, radius, false, false);
   }
-  return result;
 }
 
 void MotionBlurWrapped(QImage& image, int length, int passes) {

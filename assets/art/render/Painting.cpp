@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "Effects.h"
 #include "ImageFiles.h"
@@ -56,31 +57,25 @@ QImage NewLayer(int width, int height) {
 }
 
 namespace {
-void Composite(QImage& target, const QImage& layer, double sigma, QPoint origin,
-               QPainter::CompositionMode mode, int reduce) {
-  QImage blurred;
-  if (sigma <= 0) {
-    blurred = layer;
-  } else if (reduce <= 1) {
-    blurred = Blurred(layer, sigma);
-  } else {
-    const QSize small = (layer.size() / reduce).expandedTo(QSize(1, 1));
-    blurred = Blurred(layer.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-                      sigma / reduce)
-                  .scaled(layer.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  }
+void Composite(QImage& target, QImage layer, double sigma, QPainter::CompositionMode mode) {
+  if (sigma > 0) BlurInPlace(layer, sigma);
   QPainter painter(&target);
   painter.setCompositionMode(mode);
-  painter.drawImage(origin, blurred);
+  if (layer.size() == target.size()) {
+    painter.drawImage(0, 0, layer);
+  } else {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(target.rect()), layer);
+  }
 }
 }  // namespace
 
-void AddGlow(QImage& target, const QImage& layer, double sigma, QPoint origin, int reduce) {
-  Composite(target, layer, sigma, origin, QPainter::CompositionMode_Plus, reduce);
+void AddGlow(QImage& target, QImage layer, double sigma) {
+  Composite(target, std::move(layer), sigma, QPainter::CompositionMode_Plus);
 }
 
-void AddShadow(QImage& target, const QImage& layer, double sigma, QPoint origin, int reduce) {
-  Composite(target, layer, sigma, origin, QPainter::CompositionMode_SourceOver, reduce);
+void AddShadow(QImage& target, QImage layer, double sigma) {
+  Composite(target, std::move(layer), sigma, QPainter::CompositionMode_SourceOver);
 }
 
 QColor Scaled(const QColor& colour, double factor) {

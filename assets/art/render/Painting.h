@@ -25,15 +25,14 @@ void DrawSvg(QPainter& painter, const QString& name, const QRectF& target);
 // A transparent premultiplied layer to draw glows or shadows into.
 QImage NewLayer(int width, int height);
 
-// Blurs `layer` and adds it onto `target` at `origin` (additive light: glows). With `reduce`
-// above 1 the blur is made on a copy that many times smaller and enlarged again: a wide, soft blur
-// of a large picture looks the same and takes a fraction of the time.
-void AddGlow(QImage& target, const QImage& layer, double sigma, QPoint origin = {},
-             int reduce = 1);
+// Blurs `layer` by `sigma` of its own pixels and adds it onto `target` (additive light: glows).
+// A layer of another size than `target` is stretched over the whole of it: a soft layer can be
+// drawn and blurred at the design size for a cabinet of any size. A layer moved in is blurred in
+// its own memory.
+void AddGlow(QImage& target, QImage layer, double sigma);
 
-// Blurs `layer` and lays it over `target` normally (shadows); `reduce` as for AddGlow.
-void AddShadow(QImage& target, const QImage& layer, double sigma, QPoint origin = {},
-               int reduce = 1);
+// Blurs `layer` and lays it over `target` normally (shadows); sizes as for AddGlow.
+void AddShadow(QImage& target, QImage layer, double sigma);
 
 // `colour` with its RGB channels multiplied by `factor` (clamped).
 QColor Scaled(const QColor& colour, double factor);

@@ -6,9 +6,20 @@
 #include <cstring>
 
 namespace zorvani {
+namespace {
+
+// An opaque RGB32 pixel (0xffRRGGBB) is stored with the same bytes in these formats, and an
+// opaque picture drawn over them replaces what was there: rows can simply be copied in. A
+// window's backing store on X is RGB32 or premultiplied ARGB32, depending on the visual.
+bool TakesOpaqueRows(QImage::Format format) {
+  return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied ||
+         format == QImage::Format_ARGB32;
+}
+
+}  // namespace
 
 void CopyPixels(QImage& target, QPoint at, const QImage& source, const QRect& from) {
-  if (target.format() != QImage::Format_RGB32 || source.format() != QImage::Format_RGB32 ||
+  if (!TakesOpaqueRows(target.format()) || source.format() != QImage::Format_RGB32 ||
       target.devicePixelRatio() != 1.0 || source.devicePixelRatio() != 1.0) {
     QPainter painter(&target);
     painter.drawImage(at, source, from);
@@ -37,7 +48,7 @@ void DrawOpaque(QPainter& painter, QPoint at, const QImage& source, const QRect&
       painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
       painter.opacity() == 1.0) {
     auto* image = static_cast<QImage*>(device);
-    if (image->format() == QImage::Format_RGB32 && image->devicePixelRatio() == 1.0) {
+    if (TakesOpaqueRows(image->format()) && image->devicePixelRatio() == 1.0) {
       const QPoint shift(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
       CopyPixels(*image, at + shift, source, from);
       return;

@@ -11,8 +11,9 @@ class QPainter;
 namespace zorvani {
 
 // Draws `from` (a rectangle of `source`) with its top-left corner at `at` in `target`, clipped to
-// both pictures; the same pixels QPainter::drawImage would leave. Pictures that are not both
-// Format_RGB32 at a device pixel ratio of 1 are drawn through QPainter.
+// both pictures; the same pixels QPainter::drawImage would leave. The rows are copied when the
+// source is Format_RGB32 and the target RGB32, ARGB32 or premultiplied ARGB32, both at a device
+// pixel ratio of 1; anything else is drawn through QPainter.
 void CopyPixels(QImage& target, QPoint at, const QImage& source, const QRect& from);
 
 // Draws `from` of an opaque picture with its top-left corner at `at` through `painter`. When the

@@ -34,9 +34,10 @@ struct CopyCase {
   QRect from;
 };
 
+// Into each format a window's backing store may have: an opaque picture replaces what was there,
+// alpha included.
 TEST(PixelCopyTest, SamePixelsAsQPainterClippedToBothPictures) {
   const QImage source = Numbered(40, 30, QImage::Format_RGB32);
-  const QImage target = Numbered(50, 45, QImage::Format_RGB32).mirrored(true, false);
   const CopyCase cases[] = {
       {"inside both", {5, 6}, {3, 4, 20, 10}},
       {"whole source", {0, 0}, {0, 0, 40, 30}},
@@ -47,11 +48,16 @@ TEST(PixelCopyTest, SamePixelsAsQPainterClippedToBothPictures) {
       {"one pixel", {49, 44}, {39, 29, 1, 1}},
       {"nothing left after clipping", {60, 10}, {0, 0, 10, 10}},
   };
-  for (const CopyCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    QImage copied = target;
-    CopyPixels(copied, c.at, source, c.from);
-    EXPECT_EQ(copied, ByPainter(target, c.at, source, c.from));
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied,
+                                      QImage::Format_ARGB32}) {
+    SCOPED_TRACE(format);
+    const QImage target = Numbered(50, 45, format).mirrored(true, false);
+    for (const CopyCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      QImage copied = target;
+      CopyPixels(copied, c.at, source, c.from);
+      EXPECT_EQ(copied, ByPainter(target, c.at, source, c.from));
+    }
   }
 }
 
@@ -69,7 +75,8 @@ TEST(PixelCopyTest, SourceWithAlphaIsBlendedAsQPainterBlendsIt) {
 // QPainter; both leave what drawImage leaves.
 TEST(PixelCopyTest, DrawOpaqueThroughAPainterMatchesDrawImage) {
   const QImage source = Numbered(30, 20, QImage::Format_RGB32);
-  const QImage target = Numbered(60, 50, QImage::Format_RGB32).mirrored(false, true);
+  // Premultiplied, as the backing store of a window on a 24-bit X screen is.
+  const QImage target = Numbered(60, 50, QImage::Format_ARGB32_Premultiplied).mirrored(false, true);
   struct PainterCase {
     const char* what;
     QTransform transform;

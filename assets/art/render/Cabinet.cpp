@@ -309,6 +309,20 @@ void DrawMedallions(QPainter& painter, QPainter& glow) {
   for (int i = 0; i < 4; ++i) DrawMedallion(painter, glow, {734, 237.0 + 80 * i}, 34, right[i]);
 }
 
+// Everything over the cabinet body: its strokes into `painter`, the light of its lamps into
+// `glow`, the shadows of the lettering into `shadow`.
+void DrawFittings(QPainter& painter, QPainter& glow, QPainter& shadow) {
+  DrawTitle(painter, glow, shadow);
+  DrawMarqueeLights(painter, glow);
+  DrawBellyLights(painter, glow);
+  DrawPaylineLamps(painter, glow);
+  DrawMedallions(painter, glow);
+  const std::array<QColor, 3> jewels = {QColor(0xff, 0x2a, 0x20), QColor(0xff, 0xc8, 0x20),
+                                        QColor(0x30, 0xd8, 0x40)};
+  for (size_t i = 0; i < jewels.size(); ++i)
+    DrawJewel(painter, glow, {692.0 + 31 * static_cast<double>(i), 48}, 10, jewels[i]);
+}
+
 // ---- The areas the game draws into ----------------------------------------------------------
 
 void RestoreGameAreas(QImage& cabinet, int cabinetWidth) {
@@ -340,29 +354,23 @@ QImage Background(int cabinetWidth) {
   // Four layers, bottom to top: the cabinet body; soft shadows; the light the lamps throw on
   // their surroundings (added); the lamps, lettering and medallions themselves. The soft layers
   // are drawn and blurred at the design size whatever the cabinet's (every blur here is at least
-  // two design pixels wide, so enlarging them afterwards shows no steps): a large cabinet never
-  // holds more than two pictures of its own size while it is drawn.
+  // two design pixels wide, so enlarging them afterwards shows no steps); the fittings are drawn
+  // in a second pass straight onto the cabinet once the soft layers lie on it. So a large cabinet
+  // never needs a second picture of its own size while it is drawn.
   const QSize design(kCabinetWidth, kCabinetHeight);
   const QSize size = ScaledSize(design, cabinetWidth);
   QImage cabinet(size, QImage::Format_ARGB32_Premultiplied);
   cabinet.fill(Qt::black);
   QImage shadows = NewLayer(design.width(), design.height());
   QImage light = NewLayer(design.width(), design.height());
-  QImage fittings = NewLayer(size.width(), size.height());
+  // Where a pass sends what it does not keep: one pixel, so nothing is rasterised beyond it.
+  std::array<QImage, 2> sinks = {NewLayer(1, 1), NewLayer(1, 1)};
   {
-    QPainter body(&cabinet), shadow(&shadows), glow(&light), painter(&fittings);
-    for (QPainter* p : {&body, &shadow, &glow, &painter}) Smooth(*p);
-    for (QPainter* p : {&body, &painter}) MapDesignTo(*p, design, size);
+    QPainter body(&cabinet), shadow(&shadows), glow(&light), discard(&sinks[0]);
+    for (QPainter* p : {&body, &shadow, &glow, &discard}) Smooth(*p);
+    MapDesignTo(body, design, size);
     DrawSvg(body, QStringLiteral("cabinet"), QRectF(0, 0, kCabinetWidth, kCabinetHeight));
-    DrawTitle(painter, glow, shadow);
-    DrawMarqueeLights(painter, glow);
-    DrawBellyLights(painter, glow);
-    DrawPaylineLamps(painter, glow);
-    DrawMedallions(painter, glow);
-    const std::array<QColor, 3> jewels = {QColor(0xff, 0x2a, 0x20), QColor(0xff, 0xc8, 0x20),
-                                          QColor(0x30, 0xd8, 0x40)};
-    for (size_t i = 0; i < jewels.size(); ++i)
-      DrawJewel(painter, glow, {692.0 + 31 * static_cast<double>(i), 48}, 10, jewels[i]);
+    DrawFittings(discard, glow, shadow);
   }
   AddShadow(cabinet, std::move(shadows), 3.0);
   // Light spills softly around every lamp, with a wider, fainter halo beyond.
@@ -374,10 +382,11 @@ QImage Background(int cabinetWidth) {
   }
   AddGlow(cabinet, std::move(light), 8.0);
   {
-    QPainter painter(&cabinet);
-    painter.drawImage(0, 0, fittings);
+    QPainter painter(&cabinet), discardGlow(&sinks[0]), discardShadow(&sinks[1]);
+    Smooth(painter);
+    MapDesignTo(painter, design, size);
+    DrawFittings(painter, discardGlow, discardShadow);
   }
-  fittings = QImage();
   RestoreGameAreas(cabinet, cabinetWidth);
   return std::move(cabinet).convertToFormat(QImage::Format_RGB32);
 }

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
-#include <cstring>
+#include <utility>
 
 namespace zorvani {
 namespace {
@@ -35,23 +35,33 @@ ArtSpec ReadSpec(QDataStream& in) {
   return spec;
 }
 
-QByteArray PixelBytes(const QImage& image) {
-  QByteArray bytes;
-  const qsizetype rowBytes = qsizetype{image.width()} * 4;
-  bytes.reserve(rowBytes * image.height());
-  for (int y = 0; y < image.height(); ++y)
-    bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes);
-  return bytes;
+// The rows of an RGB32 picture lie one after the other, with nothing between them (32-bit rows
+// need no padding), so a picture is stored and read back as one block of bytes.
+qsizetype PixelByteCount(QSize size) {
+  return qsizetype{size.width()} * 4 * size.height();
 }
 
-// The picture of `size` from its stored pixels; null when they are not exactly that many.
-QImage FromPixelBytes(const QByteArray& bytes, QSize size) {
-  const qsizetype rowBytes = qsizetype{size.width()} * 4;
-  if (bytes.size() != rowBytes * size.height()) return {};
-  QImage image(size, QImage::Format_RGB32);
-  if (image.isNull()) return {};
-  for (int y = 0; y < size.height(); ++y)
-    std::memcpy(image.scanLine(y), bytes.constData() + rowBytes * y, static_cast<size_t>(rowBytes));
+QByteArray CompressedPixels(const QImage& image) {
+  const qsizetype rowBytes = qsizetype{image.width()} * 4;
+  if (image.bytesPerLine() == rowBytes)
+    return qCompress(image.constBits(), PixelByteCount(image.size()), kCompression);
+  QByteArray rows;  // a picture cut from a wider one: its rows gathered first
+  rows.reserve(PixelByteCount(image.size()));
+  for (int y = 0; y < image.height(); ++y)
+    rows.append(reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes);
+  return qCompress(rows, kCompression);
+}
+
+// The picture of `size` over its stored pixels, which it keeps (no second copy of a picture the
+// size of the cabinet); null when they are not exactly that many.
+QImage FromPixelBytes(QByteArray bytes, QSize size) {
+  if (bytes.size() != PixelByteCount(size)) return {};
+  auto* owner = new QByteArray(std::move(bytes));
+  QImage image(
+      reinterpret_cast<uchar*>(owner->data()), size.width(), size.height(),
+      qsizetype{size.width()} * 4, QImage::Format_RGB32,
+      [](void* pixels) { delete static_cast<QByteArray*>(pixels); }, owner);
+  if (image.isNull()) delete owner;  // the picture never took it over
   return image;
 }
 
@@ -120,7 +130,7 @@ bool ArtCache::Store(const RenderedArt& art) const {
   WriteSpec(out, art.spec);
   const std::vector<const QImage*> pictures = art.Pictures();
   out << quint32(pictures.size());
-  for (const QImage* picture : pictures) out << qCompress(PixelBytes(*picture), kCompression);
+  for (const QImage* picture : pictures) out << CompressedPixels(*picture);
   if (out.status() != QDataStream::Ok) {
     file.cancelWriting();
     return false;

@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 #include "ArtTestSupport.h"
 
@@ -53,6 +55,32 @@ TEST_F(ArtCacheTest, GivesBackWhatItStoredPixelForPixel) {
   for (size_t i = 0; i < stored.size(); ++i) EXPECT_EQ(*stored[i], *back[i]) << "picture " << i;
   // Nothing but the one file is left behind (no temporary file).
   EXPECT_EQ(QDir(folder_.path() + QStringLiteral("/zorvani")).entryList(QDir::Files).size(), 1);
+}
+
+// Pictures are stored as one block of rows and read back into the block they were unpacked into:
+// a picture whose rows lie further apart (a view into a wider buffer) stores the same, and a
+// picture read back can be changed and stored again.
+TEST_F(ArtCacheTest, PicturesOverOtherBuffersAndPicturesReadBackStoreTheSame) {
+  RenderedArt art = *small_;
+  const QImage& background = small_->background;
+  const qsizetype wideRow = qsizetype{background.width()} * 4 + 64;
+  std::vector<uchar> wide(static_cast<size_t>(wideRow * background.height()), 0xA5);
+  for (int y = 0; y < background.height(); ++y)
+    std::memcpy(wide.data() + wideRow * y, background.constScanLine(y),
+                static_cast<size_t>(background.width()) * 4);
+  art.background = QImage(wide.data(), background.width(), background.height(), wideRow,
+                          QImage::Format_RGB32);
+  ASSERT_TRUE(cache_.Store(art));
+  std::optional<RenderedArt> loaded = cache_.Load(art.spec);
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_EQ(loaded->background, background);
+
+  const QImage kept = loaded->background;  // shares the block
+  loaded->background.setPixel(3, 4, qRgb(1, 2, 3));
+  ASSERT_TRUE(cache_.Store(*loaded));
+  const RenderedArt again = *cache_.Load(art.spec);
+  EXPECT_EQ(again.background.pixel(3, 4), qRgb(1, 2, 3));
+  EXPECT_EQ(kept, background) << "a change to one copy reached another";
 }
 
 TEST_F(ArtCacheTest, KeysFilesBySizeDensityAndVersion) {

@@ -164,6 +164,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ArtWorker> artWorker_;
   bool firstFramePainted_ = false;
   bool sharpArtPending_ = false;  // arrived, not yet painted
+  QTimer sharpArtTimer_;          // asks for them once the cabinet's size has settled
   std::function<void()> sharpArtListener_;
   PlayStatistics statistics_;
   StatisticsWindow* statisticsWindow_ = nullptr;

@@ -206,7 +206,13 @@ void GameAudio::CloseTrack() {
 }
 
 void GameAudio::WakeDevice() {
-  if (device_) device_->Wake();
+  if (device_ && device_->IsResting()) {
+    device_->Wake();
+    // The card may have gone while the device rested (unplugged, taken by another program).
+    if (!device_->IsOpen()) {
+      std::fprintf(stderr, "Playing without sound: %s\n", device_->Error().c_str());
+    }
+  }
   if (onActivity_) onActivity_();
 }
 

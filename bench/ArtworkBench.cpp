@@ -8,22 +8,15 @@
 #include <QTemporaryDir>
 
 #include "ArtCache.h"
+#include "BuiltInArtSpec.h"
 #include "RenderedArt.h"
 #include "ScreenScale.h"
 
 namespace zorvani {
 namespace {
 
-// The buttons at the sizes the display gives them at this width.
 ArtSpec SpecFor(int width) {
-  const ScreenScale scale(width);
-  ArtSpec spec;
-  spec.cabinetWidth = width;
-  const int xs[kBuiltInButtonCount] = {582, 583, 582, 582};
-  const int ys[kBuiltInButtonCount] = {474, 283, 345, 409};
-  for (size_t i = 0; i < spec.buttonSizes.size(); ++i)
-    spec.buttonSizes[i] = QSize(scale(xs[i] + 74) - scale(xs[i]), scale(ys[i] + 56) - scale(ys[i]));
-  return spec;
+  return BuiltInArtSpec(ScreenScale(width), 1.0);
 }
 
 void BM_RenderArt(benchmark::State& state) {

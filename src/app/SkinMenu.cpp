@@ -5,10 +5,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QUrl>
 #include <map>
 
+#include "ConfigFile.h"
 #include "GameAudio.h"
 #include "MainWindow.h"
 #include "SkinArtwork.h"
@@ -16,11 +16,9 @@
 namespace zorvani {
 namespace {
 
-// Kept apart from the saved games, in $XDG_CONFIG_HOME/zorvani/skin.ini. The path is worked out
-// afresh each time (QSettings' own user scope fixes it once per process).
+// The skin chosen, kept apart from the saved games.
 QSettings SkinChoiceSettings() {
-  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  return QSettings(config + QStringLiteral("/zorvani/skin.ini"), QSettings::IniFormat);
+  return ConfigFile(QStringLiteral("skin.ini"));
 }
 
 const QString kSkinKey = QStringLiteral("Skin/Name");

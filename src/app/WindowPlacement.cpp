@@ -1,16 +1,15 @@
 #include "WindowPlacement.h"
 
 #include <QSettings>
-#include <QStandardPaths>
 #include <algorithm>
+
+#include "ConfigFile.h"
 
 namespace zorvani {
 namespace {
 
-// The path is worked out afresh each time (QSettings' own user scope fixes it once per process).
 QSettings WindowSettings() {
-  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  return QSettings(config + QStringLiteral("/zorvani/window.ini"), QSettings::IniFormat);
+  return ConfigFile(QStringLiteral("window.ini"));
 }
 
 const QString kPositionKey = QStringLiteral("Window/Position");

@@ -38,6 +38,17 @@ void ShowAndWaitIdle(MainWindow& window) {
   ASSERT_FALSE(window.State().Spinning);
 }
 
+// On the 1920 x 1080 test screen a full-screen cabinet is 1440 x 1080.
+void WaitForFullScreenCabinet(const MainWindow& window) {
+  WaitFor([&] { return window.Painter().Surface().width() == 1440; }, 3000);
+}
+
+void ShowInFullScreen(MainWindow& window) {
+  ShowAndWaitIdle(window);
+  FindAction(window, QStringLiteral("&Full Screen"))->trigger();
+  WaitForFullScreenCabinet(window);
+}
+
 // The cabinet is as large as the view allows at 4:3, centred, and has the view's device pixels.
 void ExpectCabinetFillsTheView(const MainWindow& window) {
   const CabinetView& view = *window.View();
@@ -83,7 +94,7 @@ TEST(WindowSizeTest, FullScreenDrawsTheCabinet1440x1080CentredAndEscLeavesIt) {
   QAction* fullScreen = FindAction(window, QStringLiteral("&Full Screen"));
   ASSERT_NE(fullScreen, nullptr);
   fullScreen->trigger();
-  WaitFor([&] { return window.Painter().Surface().width() == 1440; }, 3000);
+  WaitForFullScreenCabinet(window);
   EXPECT_TRUE(window.isFullScreen());
   EXPECT_TRUE(fullScreen->isChecked());
   EXPECT_FALSE(window.menuBar()->isVisible());
@@ -99,7 +110,7 @@ TEST(WindowSizeTest, FullScreenDrawsTheCabinet1440x1080CentredAndEscLeavesIt) {
   ExpectCabinetFillsTheView(window);
 
   QTest::keyClick(window.View(), Qt::Key_F11);
-  WaitFor([&] { return window.Painter().Surface().width() == 1440; }, 3000);
+  WaitForFullScreenCabinet(window);
   EXPECT_TRUE(window.isFullScreen());
   QTest::keyClick(window.View(), Qt::Key_F11);
   WaitFor([&] { return !window.isFullScreen(); }, 3000);
@@ -110,9 +121,7 @@ TEST(WindowSizeTest, BorrowWindowOpenedFromTheMenuGrowsWithTheFullScreenCabinet)
   PrivateSettings settings;
   ModalWatcher watcher;
   MainWindow window;
-  ShowAndWaitIdle(window);
-  FindAction(window, QStringLiteral("&Full Screen"))->trigger();
-  WaitFor([&] { return window.Painter().Surface().width() == 1440; }, 3000);
+  ShowInFullScreen(window);
   ASSERT_EQ(window.Painter().Surface().width(), 1440);
 
   double zoom = 0;
@@ -136,9 +145,7 @@ TEST(WindowSizeTest, FullScreenKeepsEveryMenuWithinReach) {
   PrivateSettings settings;
   ModalWatcher watcher;
   MainWindow window;
-  ShowAndWaitIdle(window);
-  FindAction(window, QStringLiteral("&Full Screen"))->trigger();
-  WaitFor([&] { return window.Painter().Surface().width() == 1440; }, 3000);
+  ShowInFullScreen(window);
   ASSERT_FALSE(window.menuBar()->isVisible());
 
   // The right mouse button and F10 show the menu bar's menus, in its order.
@@ -245,7 +252,7 @@ TEST(WindowSizeTest, SizePlaceAndFullScreenAreRememberedApartFromTheSavedGames) 
   {
     MainWindow window;
     ShowAndWaitIdle(window);
-    WaitFor([&] { return window.Painter().Surface().width() == 1440; }, 3000);
+    WaitForFullScreenCabinet(window);
     EXPECT_TRUE(window.isFullScreen());
     EXPECT_EQ(window.Painter().Surface().size(), QSize(1440, 1080));
     // Back from full screen, the window takes its remembered place again.

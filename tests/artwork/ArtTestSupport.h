@@ -7,24 +7,14 @@
 #include <cstdlib>
 
 #include "ArtSpec.h"
+#include "BuiltInArtSpec.h"
 #include "ScreenScale.h"
 
 namespace zorvani::testing {
 
-// The spec the display makes: buttons at their places' scaled sizes (BET MAX, SPIN, STOP,
-// BET ONE at design x 582, 583, 582, 582).
+// The spec the display makes for a cabinet `width` device pixels wide.
 inline ArtSpec SpecFor(int width, int densityPercent = 100) {
-  const ScreenScale scale(width);
-  ArtSpec spec;
-  spec.cabinetWidth = width;
-  spec.densityPercent = densityPercent;
-  const int xs[kBuiltInButtonCount] = {582, 583, 582, 582};
-  const int ys[kBuiltInButtonCount] = {474, 283, 345, 409};
-  for (int i = 0; i < kBuiltInButtonCount; ++i) {
-    spec.buttonSizes[static_cast<size_t>(i)] =
-        QSize(scale(xs[i] + 74) - scale(xs[i]), scale(ys[i] + 56) - scale(ys[i]));
-  }
-  return spec;
+  return BuiltInArtSpec(ScreenScale(width), densityPercent / 100.0);
 }
 
 inline int Luma(QRgb p) {

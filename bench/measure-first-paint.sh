@@ -10,10 +10,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 width="$1" height="$2" runs="${3:-5}"
 game="${4:-$root/build/release/bin/zorvani}"
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+source "$root/scripts/scratch.sh"
 scratch="$(mktemp -d)"
-export XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
-export XDG_CACHE_HOME="$scratch/cache"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+player_home "$scratch/home"
 
 display=":${DISPLAY_NUMBER:-72}"
 Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &

@@ -33,6 +33,7 @@ for tool in Xvfb xdotool xdpyinfo; do
   command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 2; }
 done
 
+source "$root/scripts/scratch.sh"
 scratch="$(mktemp -d)"
 results="$scratch/results"
 xvfb_pid=""
@@ -59,13 +60,6 @@ stop_screen() {
   xvfb_pid=""
 }
 
-fresh_home() {  # a new player: no saved game, no settings
-  rm -rf "$scratch/home"
-  mkdir -p -m 700 "$scratch/home/runtime"
-  mkdir -p "$scratch/home/config" "$scratch/home/data" "$scratch/home/cache"
-  export XDG_RUNTIME_DIR="$scratch/home/runtime" XDG_CONFIG_HOME="$scratch/home/config"
-  export XDG_DATA_HOME="$scratch/home/data" XDG_CACHE_HOME="$scratch/home/cache"
-}
 
 thread_ns() {  # PID: "thread-id nanoseconds" for each of its threads, the CPU time so far
   local task
@@ -95,7 +89,7 @@ measure() {  # FIGURE PID SECONDS
 record() { echo "$size $1 $2" >>"$results"; }
 
 start_game() {  # starts the game at the winning time; waits until its window is shown
-  fresh_home
+  player_home "$scratch/home"  # a new player: no saved game, no settings
   LD_PRELOAD="$libfaketime" FAKETIME="$winning_time" "$game" >"$scratch/game.log" 2>&1 &
   game_pid=$!
   wid=$(timeout 15 xdotool search --sync --onlyvisible --name 'Zorvani' | head -n1)
@@ -170,7 +164,7 @@ session_without_music() {
 
 first_paint() {
   local start report painted cpu
-  fresh_home
+  player_home "$scratch/home"  # a new player: no saved game, no settings
   start=$(now_ns)
   report=$(ZORVANI_FIRST_PAINT_REPORT=1 timeout 20 "$game" 2>/dev/null)
   painted=$(sed -n 's/.*first-paint-epoch-ns=\([0-9]*\).*/\1/p' <<<"$report")

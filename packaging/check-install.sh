@@ -7,18 +7,9 @@
 #   packaging/check-install.sh BUILD_DIR VERSION APP_ID
 set -euo pipefail
 build="$(cd "$1" && pwd)" version=$2 app_id=$3
-scratch="$(mktemp -d /tmp/zorvani-install.XXXXXX)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+scripts="$(cd "$(dirname "${BASH_SOURCE[0]}")/../scripts" && pwd)"
+source "$scripts/scratch.sh"
+start_scratch install
 
 stage="$scratch/stage" prefix=/usr
 DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -65,9 +56,8 @@ fi
 # From here on the program runs from a folder outside the source and build trees, with settings
 # of its own.
 cd "$scratch"
-export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_RUNTIME_DIR="$scratch/runtime"
+player_home "$scratch/home"
 export SDL_AUDIODRIVER=dummy
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
 echo "== command line"
 [[ "$("$game" --version)" == "Zorvani Slots $version" ]] || fail "--version"
@@ -95,7 +85,7 @@ report="$(QT_QPA_PLATFORM=offscreen ZORVANI_FIRST_PAINT_REPORT=1 timeout 30 "$ga
 
 echo "== on a virtual screen"
 unset QT_QPA_PLATFORM
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/virtual-screen.sh"
+source "$scripts/virtual-screen.sh"
 start_virtual_screen 1024x768 || fail "Xvfb did not start"
 pids+=("$VIRTUAL_SCREEN_PID")
 

@@ -4,23 +4,13 @@
 # work area the desktop leaves, and the cabinet's bottom light strip must show on the screen.
 #   tests/app/desktop-fit.sh path/to/zorvani [folder for the screenshots]
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual-screen.sh"
+scripts="$(dirname "${BASH_SOURCE[0]}")/../../scripts"
+source "$scripts/virtual-screen.sh"
+source "$scripts/scratch.sh"
 game="$1" keep="${2:-}"
-scratch="$(mktemp -d /tmp/zorvani-desktop.XXXXXX)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache"
-export XDG_RUNTIME_DIR="$scratch/runtime" SDL_AUDIODRIVER=dummy
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+start_scratch desktop
+player_home "$scratch/home"
+export SDL_AUDIODRIVER=dummy
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 
 wait_for() {  # tries a command for up to 30 s (the machine may be busy)
@@ -99,8 +89,6 @@ for size in 1366x768 1920x1080; do
   w=${size%x*} h=${size#*x}
   on_desktop "$w" "$h"
   check_fit "$w" "$h"
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  pids=()
+  stop_pids
 done
 echo "desktop fit OK"

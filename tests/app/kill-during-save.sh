@@ -12,31 +12,22 @@ set -euo pipefail
 game="$1"
 runs="${2:-100}"
 
-scratch="$(mktemp -d)"
-xvfb_pid=""
+scripts="$(dirname "${BASH_SOURCE[0]}")/../../scripts"
+source "$scripts/scratch.sh"
+source "$scripts/virtual-screen.sh"
+start_scratch kill-during-save
 game_pid=""
-cleanup() {
-  [[ -z "$game_pid" ]] || kill -KILL "$game_pid" 2>/dev/null || true
-  [[ -z "$xvfb_pid" ]] || kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# A game still running at the end is killed outright: a closing save would only be in the way.
+trap '[[ -z "$game_pid" ]] || kill -KILL "$game_pid" 2>/dev/null; stop_scratch' EXIT
 
-export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
-export XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+player_home "$scratch/home"
 export SDL_AUDIODRIVER=dummy
 unset QT_QPA_PLATFORM
 file="$XDG_CONFIG_HOME/zorvani.ini"
 
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual-screen.sh"
 start_virtual_screen 1024x768 || fail "Xvfb did not start"
 xvfb_pid=$VIRTUAL_SCREEN_PID
+pids+=("$xvfb_pid")
 
 # All eight slots and the game in progress, dated long ago so that the save at closing changes
 # the file; the statistics as the game writes them back when nothing was played.

@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 
 #include "CabinetPainter.h"
 #include "NullPorts.h"
@@ -61,12 +60,3 @@ BENCHMARK(BM_PrepareCabinet)->Arg(1024)->Arg(1440)->Arg(2880)->Unit(benchmark::k
 
 }  // namespace
 }  // namespace zorvani
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -1,22 +1,28 @@
 #include "MainWindow.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
 #include <chrono>
 
+#include "AppInfo.h"
+#include "AudioTimers.h"
+#include "BorrowDialog.h"
 #include "BuiltExactFigures.h"
 #include "DataFolders.h"
 #include "ExactReturn.h"
 #include "GameAudio.h"
-#include "LineFlash.h"
+#include "GameSlotsDialog.h"
+#include "PayoffChartWindow.h"
 #include "ProgramPaths.h"
 #include "SavedGames.h"
 #include "SkinArtwork.h"
+#include "SponsorWindow.h"
+#include "WebLinks.h"
 
 namespace zorvani {
 
@@ -24,53 +30,47 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), messages_(this) {
   // Worked out when the program was built: the statistics and the payoff chart show them.
   UseGameExactFigures(BuiltExactFigures());
   setPalette(QPalette(Qt::black));
-  view_ = new CabinetView(this);
-  setCentralWidget(view_);
-  view_->onKeyPress = [this](QKeyEvent* event) { onKeyPressed(event); };
-  view_->onMousePress = [this](QMouseEvent* event) { onMousePressed(event); };
-  view_->onResized = [this] { FitCabinetToView(); };
-  SetUpSharpArt();
-  BuildMenus();
-  frameCheckTimer_.setInterval(100);
-  connect(&frameCheckTimer_, &QTimer::timeout, this, [this] { CheckFrameFits(); });
+  auto* view = new CabinetView(this);
+  setCentralWidget(view);
+  view->onKeyPress = [this](QKeyEvent* event) { onKeyPressed(event); };
+  view->onMousePress = [this](QMouseEvent* event) { onMousePressed(event); };
+  display_ = std::make_unique<CabinetDisplay>(view, state_, messages_);
+  view->onResized = [this] { display_->FitToView(); };
+  sharpArt_ = std::make_unique<SharpArtRequester>(*display_);
+  view->onPainted = [this] { sharpArt_->NotePainted(); };
+  connect(display_.get(), &CabinetDisplay::prepared, sharpArt_.get(),
+          &SharpArtRequester::AskOnceSettled);
 
-  for (QTimer* timer : {&startupTimer_, &flashTimer_, &musicTimer_})
-    timer->setTimerType(Qt::PreciseTimer);
+  const auto zoom = [this](QSize designSize) { return display_->DialogZoom(designSize); };
+  manual_ = std::make_unique<ManualWindowOpener>(this, zoom);
+  menus_ = new MainMenus(*this);
+  connect(menus_, &MainMenus::triggered, this, &MainWindow::onMenuCommand);
+  placer_ = new WindowPlacer(*this);
+  connect(placer_, &WindowPlacer::fullScreenChanged, menus_, &MainMenus::ShowFullScreen);
+
+  const ProgramPaths paths = ProgramPathsOf(CurrentExecutablePath());
+  programDir_ = QString::fromStdString(paths.ProgramDir);
+  skins_ = new SkinChooser(paths.ProgramDir, messages_, this);
+  menus_->AddWaitingForSpin(skins_->BuildMenu(menus_->OptionsMenu())->menuAction());
+  connect(skins_, &SkinChooser::skinPicked, this, &MainWindow::ApplySkin);
+
+  startupTimer_.setTimerType(Qt::PreciseTimer);
   startupTimer_.setInterval(250);
   startupTimer_.setSingleShot(true);
-  flashTimer_.setInterval(300);
-  musicTimer_.setInterval(100);
-  connect(&startupTimer_, &QTimer::timeout, this, [this] { onStartupTimer(); });
-  connect(&flashTimer_, &QTimer::timeout, this,
-          [this] { FlashTick(machine_->Flash(), *painter_); });
-  // The music timer runs only while a track waits to start, so an idle game sleeps.
-  connect(&musicTimer_, &QTimer::timeout, this, [this] {
-    audio_->StartPendingTrack();
-    if (!audio_->TrackWaiting()) musicTimer_.stop();
-  });
+  connect(&startupTimer_, &QTimer::timeout, this, &MainWindow::onStartupTimer);
 
-  // Ten seconds of quiet: longer than a player's usual pause between spins, so that the device
-  // rarely has to open again just as a spin starts.
-  audioRestTimer_.setInterval(10000);
-  audioRestTimer_.setSingleShot(true);
-  connect(&audioRestTimer_, &QTimer::timeout, this, [this] {
-    if (!audio_->RestIfSilent()) audioRestTimer_.start();
-  });
-
-  SetUpGame();
+  SetUpGame(paths);
+  statistics_ = std::make_unique<StatisticsKeeper>(state_, *savedGames_, messages_, this, zoom);
+  statistics_->Start(*machine_);
+  display_->Painter().PaintCabinet();
   startupTimer_.start();
-  musicTimer_.start();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::SetUpGame() {
+void MainWindow::SetUpGame(const ProgramPaths& paths) {
   // Chance is seeded once, from the time of day.
   const Random random = Random::FromTimeOfDay(std::chrono::system_clock::now());
-  // Where the program lives and what it is called.
-  const ProgramPaths paths = ProgramPathsOf(CurrentExecutablePath());
-  identity_.ProgramDir = QString::fromStdString(paths.ProgramDir);
-  identity_.ProgramName = QString::fromStdString(paths.ProgramName);
   savedGames_ = std::make_unique<IniFile>(SavedGamesFileName(paths.ProgramName));
   // A run killed in the middle of a save may have left its temporary file beside the games.
   savedGames_->RemoveLeftoversOfKilledRuns();
@@ -78,66 +78,133 @@ void MainWindow::SetUpGame() {
   state_.Spinning = true;
   // The chosen skin and a skin configuration beside the program may rename the game and its
   // files; the captions follow.
-  ChooseStartupSkin();
+  skins_->ChooseStartupSkin();
+  ApplySkinTitle();
   // The manual is a web page beside the program (or installed with it), shown in the game's own
   // help window.
-  identity_.HelpFile =
-      QString::fromStdString(DataFileOrBeside(paths.ProgramDir, paths.ProgramName + ".html"));
+  manual_->SetManualFile(
+      QString::fromStdString(DataFileOrBeside(paths.ProgramDir, paths.ProgramName + ".html")));
   SetHelpTopic(this, kTopicMainWindow);
-  InstallHelpKey(this, ShowHelpTopic());
-  // The screen, and the window's size on it: the cabinet is drawn at the largest 4:3 size that
-  // fits the window below its menu bar, in the screen's device pixels.
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  identity_.ScreenWidth = screen->size().width();
-  identity_.ScreenHeight = screen->size().height();
-  PlanWindow();
-  // Artwork, prepared for that size.
-  assets_ = std::make_unique<SkinAssets>();
-  LoadSkinArtwork(*assets_, identity_.ProgramDir, QString::fromStdString(skin_.Dir),
-                  identity_.SkinPrefix, messages_);
-  PrepareCabinet(identity_.CabinetWidth, screen->devicePixelRatio());
-  painter_ = std::make_unique<CabinetPainter>(
-      *assets_, state_,
-      CabinetPainter::Hooks{[this](const QRect& rect) { view_->UpdateCabinetRect(rect); },
-                            [this](bool on) { on ? flashTimer_.start() : flashTimer_.stop(); }},
-      screen->devicePixelRatio());
-  view_->SetSurface(&painter_->Surface());
+  InstallHelpKey(this, manual_->Requester());
+  // The cabinet is drawn at the largest 4:3 size that fits the window below its menu bar, in the
+  // screen's device pixels; its pictures are prepared for that size.
+  const int cabinetWidth = placer_->Plan();
+  const QString prefix = QString::fromStdString(skins_->Settings().SkinPrefix);
+  display_->LoadSkin({programDir_, QString::fromStdString(skins_->Current().Dir), prefix});
+  display_->CreatePainter(cabinetWidth, QGuiApplication::primaryScreen()->devicePixelRatio());
   // The sounds before the machine, which takes them as a port.
   audio_ = std::make_unique<GameAudio>(
-      identity_.ProgramDir.toStdString(), identity_.SkinPrefix.toStdString(), messages_,
-      [this](std::function<void()> work) {
+      paths.ProgramDir, prefix.toStdString(), messages_, [this](std::function<void()> work) {
         QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
       });
-  audio_->SetSkinFiles(skin_.Dir, identity_.SkinPrefix.toStdString());
-  audio_->SetBeforeWaiting([this] { view_->repaint(); });
-  audio_->SetOnTrackWaiting([this] {
-    if (!musicTimer_.isActive()) musicTimer_.start();
-  });
-  audio_->SetOnActivity([this] { audioRestTimer_.start(); });
+  audio_->SetSkinFiles(skins_->Current().Dir, prefix.toStdString());
+  audio_->SetBeforeWaiting([this] { display_->View()->repaint(); });
+  audioTimers_ = new AudioTimers(*audio_, this);
   machine_ = std::make_unique<SlotMachine>(
-      state_, EnginePorts{*painter_, *audio_, pump_, messages_}, random);
-  machine_->SetReelGeometry(assets_->Scale, assets_->Geometry.BlurStripHeight);
-  machine_->SetSpinListener([this](bool) { RefreshMenus(); });
-  painter_->SetMachine(machine_.get());
-  // The base-game strips.
+      state_, EnginePorts{display_->Painter(), *audio_, pump_, messages_}, random);
+  display_->SetMachine(machine_.get());
+  machine_->SetSpinListener([this](bool) { onSpinStateChanged(); });
   machine_->LoadReelStrips();
   // The two sounds held in memory.
   audio_->LoadSounds();
   // The window's size and place: inside the screen's available area, or as last time.
-  PlaceWindow();
+  placer_->PlaceWindow();
   // The creation values of the game (the controls stay locked).
   state_ = GameState{};
   // Sound and music are on; the music list.
   audio_->BuildMusicList();
   // The game in progress is resumed from the saved-game file.
   SaveLoadGame(state_, kCurrentGameSlot, false, "", *savedGames_, messages_);
-  SetUpStatistics();
-  painter_->PaintCabinet();
+}
+
+void MainWindow::ApplySkinTitle() {
+  const QString title = QString::fromStdString(skins_->Settings().GameTitle);
+  setWindowTitle(title);
+  menus_->SetGameTitle(title);
+}
+
+std::vector<std::string> MainWindow::SkinFolderList() const {
+  return SkinFolders(programDir_, QString::fromStdString(skins_->Current().Dir));
+}
+
+bool MainWindow::ApplySkin(const std::string& name) {
+  if (machine_ && machine_->SpinInProgress()) {
+    skins_->MarkCurrent();  // the check mark stays on the skin in use
+    return false;
+  }
+  skins_->Choose(name);
+  ApplySkinTitle();
+  const SkinSettings& settings = skins_->Settings();
+  display_->LoadSkin({programDir_, QString::fromStdString(skins_->Current().Dir),
+                      QString::fromStdString(settings.SkinPrefix)});
+  audio_->SwitchSkin(skins_->Current().Dir, settings.SkinPrefix);
+  return true;
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (event->spontaneous()) return;
+  // The density follows the screen the window is on.
+  if (QWindow* handle = windowHandle(); handle != nullptr) {
+    connect(handle, &QWindow::screenChanged, display_.get(), &CabinetDisplay::FitToView,
+            Qt::UniqueConnection);
+  }
+  placer_->NoteShown();
+  display_->FitToView();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // The window manager may change the state too.
+  if (event->type() == QEvent::WindowStateChange) placer_->NoteStateChanged();
+}
+
+void MainWindow::onMenuCommand(MenuCommand command, bool checked) {
+  switch (command) {
+    case MenuCommand::NewGame:
+      return onNewGame();
+    case MenuCommand::OpenGame:
+      return onOpenGame();
+    case MenuCommand::SaveGame:
+      return onSaveGame();
+    case MenuCommand::Exit:
+      return onExit();
+    case MenuCommand::Sound:
+      return onSoundToggled();
+    case MenuCommand::Music:
+      return onMusicToggled();
+    case MenuCommand::FullScreen:
+      return placer_->SetFullScreen(checked);
+    case MenuCommand::LeaveFullScreen:
+      return placer_->SetFullScreen(false);
+    case MenuCommand::FullScreenMenu:
+      return menus_->PopUp(mapToGlobal(QPoint(0, 0)));
+    case MenuCommand::Borrow:
+      return onBorrow();
+    case MenuCommand::Payoffs:
+      return onPayoffs();
+    case MenuCommand::Statistics:
+      return statistics_->ShowWindow();
+    case MenuCommand::Sponsor:
+      return onSponsor();
+    case MenuCommand::Version:
+      return onVersion();
+    case MenuCommand::Manual:
+      return manual_->ShowTopic(kTopicContents);
+    case MenuCommand::GamesPage:
+      return onGamesPage();
+    case MenuCommand::CompanyInfo:
+      return manual_->ShowTopic(kTopicCompany);
+  }
 }
 
 void MainWindow::onStartupTimer() {
   startupTimer_.stop();
   machine_->ReleaseControlsAtStartup();
+}
+
+void MainWindow::onSpinStateChanged() {
+  menus_->SetIdle(!machine_->SpinInProgress());
 }
 
 void MainWindow::onKeyPressed(QKeyEvent* event) {
@@ -169,13 +236,13 @@ void MainWindow::onKeyPressed(QKeyEvent* event) {
 
 void MainWindow::onMousePressed(QMouseEvent* event) {
   if (isFullScreen() && event->button() == Qt::RightButton) {
-    ShowFullScreenMenu(event->globalPosition().toPoint());
+    menus_->PopUp(event->globalPosition().toPoint());
     return;
   }
-  const QPoint at = view_->ToCabinet(event->position());
-  const QSize emblem = painter_->EmblemSize();
+  const QPoint at = display_->View()->ToCabinet(event->position());
+  const QSize emblem = display_->Painter().EmblemSize();
   if (machine_->PressAt(at.x(), at.y(), emblem.width(), emblem.height())) {
-    openGamesPage();  // the emblem, while the game is idle
+    onGamesPage();  // the emblem, while the game is idle
   }
   CloseIfPending();
 }
@@ -184,16 +251,69 @@ void MainWindow::onNewGame() {
   machine_->StartNewGame();
 }
 
+void MainWindow::onOpenGame() {
+  ShowOpenGameDialog(slotDialogMode_, state_, *savedGames_, messages_,
+                     QString::fromStdString(skins_->Settings().GameTitle), manual_->Requester(),
+                     this, DialogZoom(GameSlotsDialog::DesignSize()));
+  display_->Painter().PaintCabinet();
+}
+
+void MainWindow::onSaveGame() {
+  ShowSaveGameDialog(slotDialogMode_, state_, *savedGames_, messages_,
+                     QString::fromStdString(skins_->Settings().GameTitle), manual_->Requester(),
+                     this, DialogZoom(GameSlotsDialog::DesignSize()));
+}
+
 void MainWindow::onExit() {
   state_.StopRequested = true;
   close();
 }
 
+void MainWindow::onSoundToggled() {
+  audio_->ToggleSound();
+  menus_->Action(MenuCommand::Sound)->setChecked(audio_->SoundOn());
+}
+
+void MainWindow::onMusicToggled() {
+  audio_->ToggleMusic();
+  menus_->Action(MenuCommand::Music)->setChecked(audio_->MusicOn());
+}
+
+void MainWindow::onBorrow() {
+  const double zoom = DialogZoom(BorrowDialog::DesignSize());
+  const DigitDisplay digits = display_->Painter().DigitsAt(zoom * devicePixelRatioF());
+  BorrowDialog dialog(state_, messages_, digits, manual_->Requester(), this, zoom);
+  const int32_t borrowedBefore = state_.Borrowed;
+  dialog.exec();
+  statistics_->RecordBorrowing(borrowedBefore);
+  display_->Painter().PaintCabinet();
+}
+
+void MainWindow::onPayoffs() {
+  PayoffChartWindow chart(SkinFolderList(), messages_, manual_->Requester(), this);
+  const int32_t bet = BetOnOffer(state_);
+  chart.ShowReturn(bet, GameExactFiguresAt(bet).returnRate);
+  chart.exec();
+}
+
+void MainWindow::onSponsor() {
+  ShowSponsorWindow(this,
+                    {[this] { return printerLookup_.DefaultPrinterName(); },
+                     {},
+                     [this] { manual_->ShowTopic(kTopicCompany); }},
+                    DialogZoom(SponsorWindow::DesignSize()));
+}
+
 void MainWindow::onVersion() {
-  const QString text =
-      identity_.GameTitle + QStringLiteral("\r\n\r\nVersion:  ") + identity_.VersionString;
+  const QString text = QString::fromStdString(skins_->Settings().GameTitle) +
+                       QStringLiteral("\r\n\r\nVersion:  ") +
+                       QString::fromUtf8(kVersion.data(), static_cast<qsizetype>(kVersion.size()));
   messages_.ShowInformation(text.toStdString());
   machine_->GrantVersionBoxBarRolls();
+}
+
+void MainWindow::onGamesPage() {
+  OpenGamesPage(messages_, MessageBoxError(this));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -206,12 +326,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   startupTimer_.stop();
-  flashTimer_.stop();
-  musicTimer_.stop();
-  RememberPlacement();
+  display_->StopFlashTimer();
+  audioTimers_->Stop();
+  placer_->Remember();
   // A write that fails is reported and leaves the old file as it was; the window closes anyway.
   SaveLoadGame(state_, kCurrentGameSlot, true, "CurrentGame", *savedGames_, messages_);
-  SaveStatistics();
+  statistics_->Save();
   event->accept();
 }
 

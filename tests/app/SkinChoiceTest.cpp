@@ -88,7 +88,7 @@ TEST(SkinChoiceTest, ApplyingWhileIdleChangesPicturesTitleAndSoundsAndIsRemember
 
     ASSERT_TRUE(window.ApplySkin("neon"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Zorvani Neon Nights"));
-    EXPECT_EQ(window.Identity().SkinPrefix, QStringLiteral("Neon"));
+    EXPECT_EQ(window.Skins().Settings().SkinPrefix, "Neon");
     EXPECT_EQ(CheckedSkin(window), QStringLiteral("neon"));
     EXPECT_EQ(window.Assets().BackgroundPicture, Decoded(NeonDir() + "tester.jpg"));
     EXPECT_EQ(window.Assets().SpinButton, Decoded(NeonDir() + "SpinBut.jpg"));

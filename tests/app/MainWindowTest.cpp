@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "AppInfo.h"
 #include "AppTestSupport.h"
 #include "ControlAreas.h"
 #include "MainWindow.h"
@@ -84,7 +85,7 @@ TEST(MainWindowTest, VersionBoxThenASpinPlaysSevenBarRolls) {
   WaitFor([&] { return !window.State().Spinning; }, 2000);
   FindAction(window, QStringLiteral("Version"))->trigger();
   ASSERT_EQ(watcher.Texts().size(), 1u);
-  EXPECT_EQ(watcher.Texts().front(), "Zorvani\r\n\r\nVersion:  6.0");
+  EXPECT_EQ(watcher.Texts().front(), "Zorvani\r\n\r\nVersion:  " + std::string(kVersion));
   const GameState before = window.State();
   {
     StopPresser stopper(window.centralWidget());
@@ -196,7 +197,7 @@ TEST(MainWindowTest, AboutNameRetitlesTheWindowManualAndVersionBox) {
   }
   QFile::remove(skinFile);
   ASSERT_FALSE(watcher.Texts().empty());
-  EXPECT_EQ(watcher.Texts().back(), "Gold Rush\r\n\r\nVersion:  6.0");
+  EXPECT_EQ(watcher.Texts().back(), "Gold Rush\r\n\r\nVersion:  " + std::string(kVersion));
 }
 
 TEST(MainWindowTest, CabinetIsCentredInAWiderWindowAndItsSpinAnswersThere) {

@@ -69,7 +69,25 @@ std::vector<MenuEntry> MenuTable() {
   };
 }
 
+// The colour between `from` and `to` at `share` of the way to `to`.
+QColor Between(const QColor& from, const QColor& to, double share) {
+  auto mix = [share](int a, int b) { return static_cast<int>(a + (b - a) * share + 0.5); };
+  return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
+                mix(from.blue(), to.blue()));
+}
+
 }  // namespace
+
+void MainMenus::KeepGreyedLegible(QMenu* menu) {
+  // A pop-up menu takes the desktop's palette, whose greyed text may stand out from the menu by
+  // less than 3:1; three fifths of the way from the background to the text stays well above it.
+  QPalette palette = menu->palette();
+  const QColor greyed = Between(palette.color(QPalette::Active, QPalette::Window),
+                                palette.color(QPalette::Active, QPalette::WindowText), 0.6);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    palette.setColor(QPalette::Disabled, role, greyed);
+  menu->setPalette(palette);
+}
 
 MainMenus::MainMenus(QMainWindow& window) : QObject(&window), window_(window) {
   QMenuBar* bar = window.menuBar();
@@ -115,6 +133,7 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window), window_(window) {
     addTo(entry.place, action);
   }
   bar->addMenu(help);
+  for (QMenu* menu : {file, options_, help}) KeepGreyedLegible(menu);
 }
 
 void MainMenus::SetIdle(bool idle) {

@@ -49,6 +49,8 @@ class MainMenus : public QObject {
   void ShowFullScreen(bool on);
   // The manual's entry is captioned with the game's title.
   void SetGameTitle(const QString& title);
+  // Greyed entries of `menu` drawn legibly on its background.
+  static void KeepGreyedLegible(QMenu* menu);
   // The menu bar's menus as a pop-up at `at` (in full screen, where the bar is hidden).
   void PopUp(QPoint at);
 

@@ -26,10 +26,24 @@
 
 namespace zorvani {
 
+namespace {
+
+// Black around the cabinet and behind the menus. A greyed command is drawn in a mid grey, which
+// stands out from the black at better than 3:1 (the colours derived from black would hide it).
+QPalette CabinetPalette() {
+  QPalette palette(Qt::black);
+  const QColor greyed(0x8c, 0x8c, 0x8c);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    palette.setColor(QPalette::Disabled, role, greyed);
+  return palette;
+}
+
+}  // namespace
+
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), messages_(this) {
   // Worked out when the program was built: the statistics and the payoff chart show them.
   UseGameExactFigures(BuiltExactFigures());
-  setPalette(QPalette(Qt::black));
+  setPalette(CabinetPalette());
   auto* view = new CabinetView(this);
   setCentralWidget(view);
   view->onKeyPress = [this](QKeyEvent* event) { onKeyPressed(event); };
@@ -51,7 +65,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), messages_(this) {
   const ProgramPaths paths = ProgramPathsOf(CurrentExecutablePath());
   programDir_ = QString::fromStdString(paths.ProgramDir);
   skins_ = new SkinChooser(paths.ProgramDir, messages_, this);
-  menus_->AddWaitingForSpin(skins_->BuildMenu(menus_->OptionsMenu())->menuAction());
+  QMenu* skinMenu = skins_->BuildMenu(menus_->OptionsMenu());
+  MainMenus::KeepGreyedLegible(skinMenu);
+  menus_->AddWaitingForSpin(skinMenu->menuAction());
   connect(skins_, &SkinChooser::skinPicked, this, &MainWindow::ApplySkin);
 
   startupTimer_.setTimerType(Qt::PreciseTimer);

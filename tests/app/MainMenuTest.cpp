@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFile>
+#include <QImage>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
@@ -103,6 +107,57 @@ TEST(MainMenuTest, MenuBarInOrderIdleAndDuringASpin) {
   QTest::keyClick(window.centralWidget(), Qt::Key_Return);
   EXPECT_EQ(ToStd(duringSpin), ToStd(expected(true)));
   EXPECT_EQ(ToStd(DescribeMenuBar(window.menuBar())), ToStd(expected(false)));
+}
+
+// The contrast between the lightest and the darkest pixel of `area`: a caption against its
+// background, whatever the two colours are.
+double ContrastWithin(const QImage& image, const QRect& area) {
+  auto luminance = [](QRgb pixel) {
+    auto linear = [](int channel) {
+      const double c = channel / 255.0;
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) +
+           0.0722 * linear(qBlue(pixel));
+  };
+  double darkest = 1, lightest = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const double l = luminance(image.pixel(x, y));
+      darkest = std::min(darkest, l);
+      lightest = std::max(lightest, l);
+    }
+  }
+  return (lightest + 0.05) / (darkest + 0.05);
+}
+
+TEST(MainMenuTest, GreyedEntriesStayLegible) {
+  PrivateSettings settings;
+  MainWindow window;
+  window.show();
+  WaitFor([&] { return !window.State().Spinning; }, 2000);
+  QAction* borrow = FindAction(window, QStringLiteral("&Borrow"));
+  QAction* newGame = FindAction(window, QStringLiteral("&New Game"));
+  QImage bar, file;
+  QRect borrowArea, newGameArea;
+  QTimer::singleShot(200, [&] {
+    ASSERT_FALSE(borrow->isEnabled());
+    bar = window.menuBar()->grab().toImage();
+    borrowArea = window.menuBar()->actionGeometry(borrow);
+    QMenu* menu = window.menuBar()->actions().front()->menu();
+    menu->ensurePolished();
+    menu->adjustSize();
+    file = menu->grab().toImage();
+    newGameArea = menu->actionGeometry(newGame);
+  });
+  QTest::keyClick(window.centralWidget(), Qt::Key_Return);
+  ASSERT_FALSE(bar.isNull());
+  const qreal density = bar.devicePixelRatio();
+  auto device = [density](const QRect& r) {
+    return QRect((QRectF(r).topLeft() * density).toPoint(), (QSizeF(r.size()) * density).toSize());
+  };
+  EXPECT_GE(ContrastWithin(bar, device(borrowArea)), 3.0) << "Borrow, greyed on the menu bar";
+  EXPECT_GE(ContrastWithin(file, device(newGameArea)), 3.0) << "New Game, greyed in its menu";
 }
 
 // The rows of the manual's table of keys, each "key: what it does".

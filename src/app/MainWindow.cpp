@@ -346,8 +346,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   audioTimers_->Stop();
   placer_->Remember();
   // A write that fails is reported and leaves the old file as it was; the window closes anyway.
-  SaveLoadGame(state_, kCurrentGameSlot, true, "CurrentGame", *savedGames_, messages_);
-  statistics_->Save();
+  // The statistics share the file: after a failed write of the game they would fail the same way,
+  // and the player is told once.
+  if (SaveLoadGame(state_, kCurrentGameSlot, true, "CurrentGame", *savedGames_, messages_))
+    statistics_->Save();
   event->accept();
 }
 

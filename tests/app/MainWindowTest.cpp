@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenuBar>
@@ -125,6 +126,22 @@ TEST(MainWindowTest, TheGameGoesOnAfterClosingAndStartingAgain) {
   EXPECT_EQ(resumed.Cherries, atClose.Cherries);
   EXPECT_GE(resumed.Spins, 1);
   EXPECT_EQ(resumed.GameName, "CurrentGame");
+}
+
+TEST(MainWindowTest, ASaveThatCannotBeWrittenIsToldOnceAtClose) {
+  PrivateSettings settings;
+  // A folder where the saved games' file should be: no write can replace it, even as root.
+  ASSERT_TRUE(QDir(settings.Path()).mkpath(QStringLiteral("app_tests.ini")));
+  ModalWatcher watcher;
+  {
+    MainWindow window;
+    window.show();
+    WaitFor([&] { return !window.State().Spinning; }, 2000);
+    window.close();
+  }
+  // The game and its statistics share the file: the first failing write stops the save.
+  const std::vector<std::string> expected = {"Unable to write to app_tests.ini"};
+  EXPECT_EQ(watcher.Texts(), expected);
 }
 
 TEST(MainWindowTest, StatisticsFollowTheSpinsAndOutliveTheWindow) {

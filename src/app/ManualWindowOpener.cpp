@@ -1,6 +1,7 @@
 #include "ManualWindowOpener.h"
 
 #include "DialogZoom.h"
+#include "OpeningPlace.h"
 
 namespace zorvani {
 
@@ -13,7 +14,7 @@ void ManualWindowOpener::ShowTopic(int topic) {
     viewer_ = new HelpViewer(parentWindow_);
     // Resizable: it opens at a size and in type that grow with the cabinet.
     const double zoom = dialogZoom_(viewer_->size());
-    viewer_->resize(Zoomed(viewer_->size(), zoom));
+    OpenWithinScreen(*viewer_, Zoomed(viewer_->size(), zoom), *parentWindow_);
     viewer_->setFont(Zoomed(viewer_->font(), zoom));
   }
   viewer_->ShowHelp(manualFile_, topic);

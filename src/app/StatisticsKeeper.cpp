@@ -1,6 +1,7 @@
 #include "StatisticsKeeper.h"
 
 #include "DialogZoom.h"
+#include "OpeningPlace.h"
 #include "SlotMachine.h"
 #include "StatisticsFile.h"
 #include "StatisticsWindow.h"
@@ -34,7 +35,7 @@ void StatisticsKeeper::ShowWindow() {
     // own size is kept after that.
     const QSize designSize(960, 600);
     const double zoom = dialogZoom_(designSize);
-    window_->resize(Zoomed(designSize, zoom));
+    OpenWithinScreen(*window_, Zoomed(designSize, zoom), *parentWindow_);
     window_->setFont(Zoomed(window_->font(), zoom));
   }
   window_->show();

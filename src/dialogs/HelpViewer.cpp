@@ -127,6 +127,14 @@ void HelpViewer::ShowHelp(const QString& manualPath, int topic) {
   activateWindow();
 }
 
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void HelpViewer::ShowProblemPage(const QString& manualPath, const QString& problem) {
   showsManual_ = false;
   browser_->setHtml(

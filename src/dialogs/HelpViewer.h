@@ -46,6 +46,10 @@ class HelpViewer : public QWidget {
   // The anchor name of a topic: the number itself, or "contents" for kTopicContents.
   static QString TopicAnchor(int topic);
 
+ protected:
+  // Esc closes the window, as it closes the game's dialogs.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void ShowProblemPage(const QString& manualPath, const QString& problem);
   void FollowTitle();

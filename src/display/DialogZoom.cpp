@@ -22,8 +22,7 @@ double DialogZoomFor(double cabinetWidth, QSize designSize, QSize available) {
         static_cast<double>(available.height() - kFrameHeight) / designSize.height();
     zoom = std::min({zoom, fitsWide, fitsHigh});
   }
-  // A screen smaller than the design gets the design: it was never zoomed below it.
-  return std::max(zoom, kMinDialogZoom);
+  return std::max(zoom, kSmallestDialogZoom);
 }
 
 int Zoomed(int designValue, double zoom) {
@@ -38,6 +37,11 @@ QRect Zoomed(const QRect& design, double zoom) {
 
 QSize Zoomed(QSize design, double zoom) {
   return {Zoomed(design.width(), zoom), Zoomed(design.height(), zoom)};
+}
+
+QSize OpeningSizeWithin(QSize wanted, QSize available) {
+  if (available.isEmpty()) return wanted;
+  return wanted.boundedTo(available - QSize(kFrameWidth, kFrameHeight));
 }
 
 QFont Zoomed(const QFont& font, double zoom) {

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -115,6 +116,14 @@ StatisticsWindow::StatisticsWindow(PlayStatistics& statistics, std::function<int
 
 void StatisticsWindow::NoteChange() {
   if (isVisible() && !refreshTimer_.isActive()) refreshTimer_.start();
+}
+
+void StatisticsWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event) {

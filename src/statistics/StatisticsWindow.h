@@ -37,6 +37,8 @@ class StatisticsWindow : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Esc closes the window: it holds no choice to lose.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void onResetClicked();

@@ -43,7 +43,9 @@ TEST(DialogZoomTest, ZoomFollowsTheCabinetWithinItsLimitsAndTheScreen) {
       {640, borrow, big, 1.0},                // never smaller than designed
       {1440, tall, hd, (1040.0 - 48) / 623},  // as high as the screen leaves room for
       {2880, tall, QSize(1366, 728), (728.0 - 48) / 623},
-      {1920, borrow, QSize(700, 320), 1.0},  // a screen smaller than the design
+      {1920, borrow, QSize(700, 320), (320.0 - 48) / 300},  // a screen smaller than the design
+      {800, tall, QSize(800, 570), (570.0 - 48) / 623},     // 800 x 600 with a panel
+      {800, tall, QSize(640, 200), kSmallestDialogZoom},     // but never too small to read
       {1920, borrow, QSize(), 2.4},          // no screen known: the cabinet decides
   };
   for (const auto& c : cases) {
@@ -51,6 +53,19 @@ TEST(DialogZoomTest, ZoomFollowsTheCabinetWithinItsLimitsAndTheScreen) {
         << c.cabinetWidth << " " << c.design.width() << "x" << c.design.height() << " on "
         << c.available.width() << "x" << c.available.height();
   }
+}
+
+TEST(DialogZoomTest, AResizableWindowOpensWithinTheScreen) {
+  const struct {
+    QSize wanted, available, opening;
+  } cases[] = {
+      {QSize(960, 600), QSize(1920, 1040), QSize(960, 600)},
+      {QSize(960, 600), QSize(800, 570), QSize(784, 522)},  // the frame's room left
+      {QSize(760, 620), QSize(1366, 728), QSize(760, 620)},
+      {QSize(760, 620), QSize(1024, 738), QSize(760, 620)},
+      {QSize(960, 600), QSize(), QSize(960, 600)},  // no screen known
+  };
+  for (const auto& c : cases) EXPECT_EQ(OpeningSizeWithin(c.wanted, c.available), c.opening);
 }
 
 TEST(DialogZoomTest, RectanglesZoomByTheirEdges) {

@@ -1,8 +1,9 @@
-// chartgen: draws the built-in payoff chart, 496 x 500, and writes it as a JPEG to the path given
-// as its only argument. Every row and number on it is read from the engine's tables (the line
-// paytable, the screen pays, the reel strips and the feature counters of a new game), so the chart
-// shows what the game pays. The symbols are the reel pictures of the cabinet artwork. Needs a Qt
-// platform for fonts; QT_QPA_PLATFORM=offscreen does.
+// A skin's payoff chart tool (chartgen for the built-in skin): draws the payoff chart, 496 x 500,
+// and writes it as a JPEG to the path given as its only argument. Every row and number on it is
+// read from the engine's tables (the line paytable, the screen pays, the reel strips and the
+// feature counters of a new game), so the chart shows what the game pays. The symbols and colours
+// are those of the art style the tool is linked with. Needs a Qt platform for fonts;
+// QT_QPA_PLATFORM=offscreen does.
 
 #include <QLinearGradient>
 #include <QRadialGradient>

@@ -2,15 +2,12 @@
 the lounge arranger's notation ("pitch:beats" tokens, one string a bar; chords split a bar
 evenly), played by tenor sax, jazz guitar, electric piano and fretless bass over brushes."""
 
-import os
-import sys
+from feels import (BALLAD_COMP, BALLAD_DRUMS, BOSSA_COMP, BOSSA_DRUMS, SWING_COMP, SWING_DRUMS,
+                   WALTZ_COMP, WALTZ_DRUMS)
+from lounge import BASS, COMP, PIANO, VIBES
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
-                                "sound"))
-
-from lounge import BASS, COMP, PIANO, VIBES  # noqa: E402
-from tunes import (BALLAD_COMP, BALLAD_DRUMS, BOSSA_COMP, BOSSA_DRUMS, SWING_COMP,  # noqa: E402
-                   SWING_DRUMS, WALTZ_COMP, WALTZ_DRUMS)
+# Track n is arranged with the random seed FIRST_SEED + n.
+FIRST_SEED = 2000
 
 # Tenor sax on the lead (and guide-tone) line, jazz guitar for the second chorus, the mellow
 # electric piano comping and a fretless bass.

@@ -1,26 +1,17 @@
-#!/usr/bin/env python3
-"""Writes the Neon Nights cabinet's five sound effects (44.1 kHz 16-bit mono WAV), built with the
-same synthesis kit as the built-in sounds but with other voices: an electric-piano and synth-bass
-palette for a late-night bar.
-  <prefix>0.wav   reel stop: a padded thud with a low synth pluck
-  <prefix>1.wav   coin: a heavy brass token on a glass counter
-  <prefix>3.wav   count tick: a soft electric-piano tine
-  <prefix>7.wav   start-up: a rising minor-ninth arpeggio on electric piano
-  <prefix>Win.wav win: a synth-brass swell over a walking bass figure
-Usage: make_neon_sounds.py OUTPUT_DIR PREFIX"""
+"""The Neon Nights cabinet's five sound effects, built with the same synthesis kit as the built-in
+sounds but with other voices: an electric-piano and synth-bass palette for a late-night bar.
+  reel_stop    a padded thud with a low synth pluck
+  coin_clink   a heavy brass token on a glass counter
+  count_tick   a soft electric-piano tine
+  start_chime  a rising minor-ninth arpeggio on electric piano
+  win_fanfare  a synth-brass swell over a walking bass figure"""
 
 import math
-import os
 import random
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "sound"))
-
-from make_sounds import LOUDEST, brass, strike  # noqa: E402
-from wavsynth import (RATE, TAU, adsr, bandpass, decay, fade, fm_tone, length,  # noqa: E402
-                      lowpass, mix, noise, normalize, partial, resonate, shape, silence,
-                      write_wav)
+from voices import LOUDEST, brass, strike
+from wavsynth import (RATE, TAU, adsr, bandpass, decay, fade, fm_tone, length, lowpass, mix, noise,
+                      normalize, partial, resonate, shape, silence)
 
 
 def tine(freq, seconds, tau=0.7, bark=1.0):
@@ -117,18 +108,3 @@ def win_fanfare():
     for k, freq in enumerate((1174.66, 1479.98)):
         mix(out, tine(freq, total - held - k * 0.1, 0.3), held + 0.05 + k * 0.1, 0.12)
     return normalize(fade(out[: length(total)], 0.001, 0.2), LOUDEST)
-
-
-def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    out_dir, prefix = sys.argv[1], sys.argv[2]
-    os.makedirs(out_dir, exist_ok=True)
-    sounds = {"0": reel_stop, "3": count_tick, "1": coin_clink, "7": start_chime,
-              "Win": win_fanfare}
-    for suffix, make in sounds.items():
-        write_wav(os.path.join(out_dir, prefix + suffix + ".wav"), make())
-
-
-if __name__ == "__main__":
-    main()

@@ -53,6 +53,33 @@ std::vector<size_t> ThinnedIndices(const std::vector<SpinPoint>& line, size_t bu
   return indices;
 }
 
+double WholeTickStep(double span, int maxIntervals) {
+  const double least = span / std::max(1, maxIntervals);
+  double step = 1;
+  for (double decade = 1; step < least; decade *= 10) {
+    for (double factor : {1.0, 2.0, 5.0}) {
+      step = factor * decade;
+      if (step >= least) break;
+    }
+  }
+  return step;
+}
+
+namespace {
+
+constexpr int kMostTickIntervals = 5;
+
+// The axis from `low` to `high`, widened to whole steps, with a tick at every step.
+void ShowWholeTicks(QValueAxis& axis, double low, double high) {
+  const double step = WholeTickStep(high - low, kMostTickIntervals);
+  axis.setTickType(QValueAxis::TicksDynamic);
+  axis.setTickAnchor(0);
+  axis.setTickInterval(step);
+  axis.setRange(std::floor(low / step) * step, std::ceil(high / step) * step);
+}
+
+}  // namespace
+
 StatisticsCharts::StatisticsCharts(QWidget* parent) : QWidget(parent) {
   auto* creditsChart = new QChart();
   creditsChart->setTitle(QStringLiteral("Credits after each spin of this session"));
@@ -140,10 +167,9 @@ void StatisticsCharts::Show(const PlayStatistics& statistics,
   }
   credits_->replace(creditPoints);
   expected_->replace(expectedPoints);
-  spinsAxis_->setRange(0, std::max<double>(1, static_cast<double>(line.size())));
+  ShowWholeTicks(*spinsAxis_, 0, std::max<double>(1, static_cast<double>(line.size())));
   const double margin = std::max(10.0, (high - low) * 0.05);
-  creditsAxis_->setRange(std::floor(low - margin), std::ceil(high + margin));
-  creditsAxis_->applyNiceNumbers();
+  ShowWholeTicks(*creditsAxis_, std::floor(low - margin), std::ceil(high + margin));
 
   const PlayCounters& s = statistics.Session();
   const std::array<int64_t, 5> kinds = {s.lineWin, s.screenWin, s.cherryRollsWin, s.barRollsWin,
@@ -157,8 +183,7 @@ void StatisticsCharts::Show(const PlayStatistics& statistics,
     }
     most = std::max(most, kinds[k]);
   }
-  winsAxis_->setRange(0, static_cast<double>(most) * 1.1);
-  winsAxis_->applyNiceNumbers();
+  ShowWholeTicks(*winsAxis_, 0, static_cast<double>(most) * 1.1);
 }
 
 int StatisticsCharts::CreditsPointCount() const {

@@ -21,6 +21,11 @@ namespace zorvani {
 // and, for each of about `budget` / 2 stretches, the indices of its lowest and highest value.
 std::vector<size_t> ThinnedIndices(const std::vector<SpinPoint>& line, size_t budget);
 
+// The step between the ticks of an axis spanning `span` whole units: a whole 1, 2 or 5 times a
+// power of ten, so that no more than `maxIntervals` intervals show and every tick is a whole
+// number (a label "%d" would repeat a fraction's whole part).
+double WholeTickStep(double span, int maxIntervals);
+
 class StatisticsCharts : public QWidget {
  public:
   explicit StatisticsCharts(QWidget* parent = nullptr);
@@ -31,6 +36,9 @@ class StatisticsCharts : public QWidget {
 
   int CreditsPointCount() const;
   int ExpectedPointCount() const;
+  const QValueAxis* SpinsAxis() const { return spinsAxis_; }
+  const QValueAxis* CreditsAxis() const { return creditsAxis_; }
+  const QValueAxis* WinsAxis() const { return winsAxis_; }
 
  private:
   QChartView* creditsView_;

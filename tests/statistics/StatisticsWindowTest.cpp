@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QValueAxis>
+#include <cmath>
 
 #include "ExactReturn.h"
 #include "NullPorts.h"
@@ -100,6 +102,42 @@ TEST(StatisticsWindowTest, LongSessionsAreThinnedKeepingTheExtremes) {
   EXPECT_EQ(kept.back(), 9999u);
   EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()));
   EXPECT_EQ(ThinnedIndices(std::vector<SpinPoint>(5), 100).size(), 5u);
+}
+
+// The values an axis puts a tick at, as Qt Charts places them.
+std::vector<double> TicksOf(const QValueAxis& axis) {
+  std::vector<double> ticks;
+  if (axis.tickType() == QValueAxis::TicksDynamic) {
+    const double first = axis.tickAnchor() +
+                         std::ceil((axis.min() - axis.tickAnchor()) / axis.tickInterval()) *
+                             axis.tickInterval();
+    for (double t = first; t <= axis.max() + 1e-9; t += axis.tickInterval()) ticks.push_back(t);
+  } else {
+    for (int i = 0; i < axis.tickCount(); ++i)
+      ticks.push_back(axis.min() + i * (axis.max() - axis.min()) / (axis.tickCount() - 1));
+  }
+  return ticks;
+}
+
+TEST(StatisticsWindowTest, AxesTickAtWholeNumbersOnly) {
+  // Labelled as whole numbers, a tick at a fraction would repeat its neighbour's label.
+  for (int spins : {1, 2, 3, 7, 40, 1234}) {
+    PlayedSession session(spins);
+    StatisticsCharts charts;
+    charts.Show(session.statistics, [](int32_t) { return std::optional<double>(0.9); });
+    for (const QValueAxis* axis : {charts.SpinsAxis(), charts.CreditsAxis(), charts.WinsAxis()}) {
+      const std::vector<double> ticks = TicksOf(*axis);
+      EXPECT_GE(ticks.size(), 2u) << spins << " spins, " << axis->titleText().toStdString();
+      for (double tick : ticks)
+        EXPECT_EQ(tick, std::round(tick)) << spins << " spins, " << axis->titleText().toStdString();
+    }
+    EXPECT_GE(charts.SpinsAxis()->max(), spins);
+  }
+  const struct {
+    double span;
+    double step;
+  } steps[] = {{1, 1}, {4, 1}, {5, 1}, {6, 2}, {11, 5}, {40, 10}, {1234, 500}, {0, 1}};
+  for (const auto& c : steps) EXPECT_EQ(WholeTickStep(c.span, 5), c.step) << c.span;
 }
 
 TEST(StatisticsWindowTest, ResetAsksFirst) {

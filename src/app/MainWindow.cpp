@@ -299,9 +299,8 @@ void MainWindow::onBorrow() {
   const double zoom = DialogZoom(BorrowDialog::DesignSize());
   const DigitDisplay digits = display_->Painter().DigitsAt(zoom * devicePixelRatioF());
   BorrowDialog dialog(state_, messages_, digits, manual_->Requester(), this, zoom);
-  const int32_t borrowedBefore = state_.Borrowed;
+  dialog.SetBorrowingListener([this](int64_t change) { statistics_->RecordBorrowing(change); });
   dialog.exec();
-  statistics_->RecordBorrowing(borrowedBefore);
   display_->Painter().PaintCabinet();
 }
 

@@ -43,8 +43,8 @@ void StatisticsKeeper::ShowWindow() {
   window_->activateWindow();
 }
 
-void StatisticsKeeper::RecordBorrowing(int32_t borrowedBefore) {
-  statistics_.RecordBorrowing(int64_t{state_.Borrowed} - borrowedBefore);
+void StatisticsKeeper::RecordBorrowing(int64_t change) {
+  statistics_.RecordBorrowing(change);
   if (window_ != nullptr) window_->NoteChange();
 }
 

@@ -27,8 +27,8 @@ class StatisticsKeeper {
   // `machine` from here on.
   void Start(SlotMachine& machine);
   void ShowWindow();
-  // After a visit to the borrow window, which began with `borrowedBefore` borrowed.
-  void RecordBorrowing(int32_t borrowedBefore);
+  // A change the player made in the borrow window: borrowed, or paid back when negative.
+  void RecordBorrowing(int64_t change);
   void Save();
 
   const PlayStatistics& Statistics() const { return statistics_; }

@@ -143,6 +143,7 @@ void BorrowDialog::onChipClicked(int tag) {
     }
     state_.Credits += amount;
     state_.Borrowed += amount;
+    if (borrowingListener_) borrowingListener_(amount);
   } else {
     if (amount > state_.Credits) {
       const QString text =
@@ -156,6 +157,7 @@ void BorrowDialog::onChipClicked(int tag) {
     }
     state_.Credits -= amount;
     state_.Borrowed -= amount;
+    if (borrowingListener_) borrowingListener_(-int64_t{amount});
   }
   update();
 }

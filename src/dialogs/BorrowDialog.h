@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QString>
 #include <array>
+#include <functional>
 #include <cstdint>
 
 #include "DigitDisplay.h"
@@ -34,6 +35,12 @@ class BorrowDialog : public QDialog {
   static QSize DesignSize();
   double Zoom() const { return zoom_; }
 
+  // Told of every change the player makes: the amount borrowed, or paid back as a negative
+  // amount. A visit that borrows 300 and pays back 1000 is two changes, not a net one.
+  void SetBorrowingListener(std::function<void(int64_t change)> listener) {
+    borrowingListener_ = std::move(listener);
+  }
+
   // A chip button: borrows or pays back the amount of its Tag, according to the mode.
   void onChipClicked(int tag);
   // The Help button: explains the window in a message.
@@ -53,6 +60,7 @@ class BorrowDialog : public QDialog {
   const DigitDisplay& digits_;
   QRadioButton* borrowRadio_ = nullptr;
   double zoom_ = 1.0;
+  std::function<void(int64_t)> borrowingListener_;
 };
 
 }  // namespace zorvani

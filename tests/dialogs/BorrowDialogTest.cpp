@@ -75,6 +75,17 @@ TEST(BorrowDialogTest, EachChipBorrowsAndPaysBackItsAmount) {
   }
 }
 
+TEST(BorrowDialogTest, EveryBorrowingAndPaybackIsToldOnItsOwn) {
+  BorrowFixture f(1000, 1000);
+  std::vector<int64_t> changes;
+  f.dialog.SetBorrowingListener([&](int64_t change) { changes.push_back(change); });
+  for (int i = 0; i < 3; ++i) f.Chip(1)->click();  // borrows 300
+  f.PayBackMode();
+  f.Chip(0)->click();  // pays back 1000
+  f.Chip(0)->click();  // refused: 300 owed
+  EXPECT_EQ(changes, (std::vector<int64_t>{100, 100, 100, -1000}));
+}
+
 TEST(BorrowDialogTest, PayBackRefusalsChangeNothing) {
   struct Case {
     int32_t credits, borrowed;

@@ -120,7 +120,7 @@ void MainWindow::SetUpGame() {
   machine_->SetSpinListener([this](bool) { RefreshMenus(); });
   painter_->SetMachine(machine_.get());
   // The base-game strips.
-  machine_->LoadReelStrips();
+  machine_->ChooseStripsForNextRun();
   // The two sounds held in memory.
   audio_->LoadSounds();
   // The window's size and place: inside the screen's available area, or as last time.
@@ -130,7 +130,7 @@ void MainWindow::SetUpGame() {
   // Sound and music are on; the music list.
   audio_->BuildMusicList();
   // The game in progress is resumed from the saved-game file.
-  SaveLoadGame(state_, kCurrentGameSlot, false, "", *savedGames_, messages_);
+  LoadGame(state_, kCurrentGameSlot, *savedGames_);
   SetUpStatistics();
   painter_->PaintCabinet();
 }
@@ -210,7 +210,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   musicTimer_.stop();
   RememberPlacement();
   // A write that fails is reported and leaves the old file as it was; the window closes anyway.
-  SaveLoadGame(state_, kCurrentGameSlot, true, "CurrentGame", *savedGames_, messages_);
+  SaveGame(state_, kCurrentGameSlot, "CurrentGame", *savedGames_, messages_);
   SaveStatistics();
   event->accept();
 }

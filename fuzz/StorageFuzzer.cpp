@@ -445,7 +445,7 @@ GameState LoadAndCheck(const IniFile& file, int slot, const SectionView& view,
   for (std::size_t i = 0; i < kSavedNumbers.size(); ++i) {
     const SavedNumber& rule = kSavedNumbers[i];
     const std::optional<std::string>& text = view.Values[i + 2];
-    const int32_t read = (text ? ExpectedInteger(*text) : std::nullopt).value_or(rule.Default);
+    const int32_t read = (text ? ExpectedInteger(*text) : std::nullopt).value_or(rule.Fresh);
     CHECK(game.*rule.Field == std::clamp(read, rule.Lowest, rule.Highest),
           std::string(rule.Key) + " from " + PrintableValue(text) + "; " + context());
   }

@@ -59,13 +59,14 @@ struct GameState {
   bool StopRequested = false;
 };
 
-// The bet SPIN places when the table is empty: the last bet when the credits cover it, else one
-// coin per line played when they cover that, else none (0).
+// The bet SPIN places when the table is empty: the last bet when the credits cover it, else coins
+// per line x lines played (as the last settlement left them; 8 before any) when they cover that,
+// else none (0).
 int32_t AutomaticBet(const GameState& state);
 
 // The bet the next spin would play if the player pressed SPIN now: the coins on the table, else
 // the automatic bet. When the credits cover no bet, the one SPIN would place once they do: the
-// last bet, else one coin per line played.
+// last bet, else coins per line x lines played.
 int32_t BetOnOffer(const GameState& state);
 
 // New Game: every saved number back to a new game's value (a fresh bankroll, all of it borrowed,

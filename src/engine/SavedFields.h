@@ -47,11 +47,10 @@ inline constexpr std::array<SavedText, 2> kSavedTexts = {{
     {"GameDate", &GameState::GameDate, kMaxGameDateLength, MissingText::Today},
 }};
 
-// The counts and sums of play never go below zero; play saturates them at INT32_MAX, which is
-// kept.
+// Play saturates its counts and sums at INT32_MAX, which a load keeps.
 inline constexpr int32_t kHighestCount = std::numeric_limits<int32_t>::max();
 
-// Cherries and bells never exceed a full row.
+// The counts and sums of play never go below zero; cherries and bells never exceed a full row.
 inline constexpr std::array<SavedNumber, 11> kSavedNumbers = {{
     {"Credits", &GameState::Credits, kStartingCredits, 0, kHighestCount},
     {"Borrowed", &GameState::Borrowed, kStartingCredits, 0, kHighestCount},

@@ -14,22 +14,22 @@ namespace {
 
 using namespace headless;
 
-void BM_EvaluateWindow(benchmark::State& state) {
+void BM_EvaluateReelWindow(benchmark::State& state) {
   // A pool of random base-game windows, evaluated round-robin.
   Random random(99);
   const ActiveStrips strips = BuildActiveStrips(StripSet::Base);
-  std::vector<WindowSymbols> windows(4096);
+  std::vector<ReelWindowSymbols> windows(4096);
   for (auto& window : windows) {
     for (int reel = 0; reel < kReelCount; ++reel) window[reel] = strips[reel][random.Next(30)];
   }
   size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(EvaluateWindow(windows[i], 8 * static_cast<int32_t>(1 + (i & 7))));
+    benchmark::DoNotOptimize(EvaluateReelWindow(windows[i], 8 * static_cast<int32_t>(1 + (i & 7))));
     i = (i + 1) & 4095;
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_EvaluateWindow);
+BENCHMARK(BM_EvaluateReelWindow);
 
 void BM_WholePaidSpin(benchmark::State& state) {
   NullCabinet cabinet;

@@ -3,7 +3,7 @@
 // Each input is written, as it is, as the saved-game file in a private settings directory
 // ($XDG_CONFIG_HOME points there) and read the way the game reads it: the thirteen keys of the
 // nine slots, of odd section names and of the input's own sections, slots loaded through
-// SaveLoadGame, "Testing.ini" built from the input and read through ReadSkinSettings, and
+// LoadGame, "Testing.ini" built from the input and read through ReadSkinSettings, and
 // integers parsed from slices of the input. Whatever the file holds, the reads must agree with each
 // other and with what the headers promise, a loaded game must be one the game can play on, and a
 // section written and read back must give what was written while every other section reads as
@@ -33,6 +33,7 @@
 #include "IniFile.h"
 #include "IniNumbers.h"
 #include "Messages.h"
+#include "SavedFields.h"
 #include "SavedGames.h"
 #include "SkinSettings.h"
 #include "TextEncoding.h"
@@ -159,39 +160,15 @@ class Draw {
 };
 
 // ---------------------------------------------------------------------------------------------
-// What the game promises about its files, written down here afresh
+// What the game promises about its files: the saved fields and the ranges a load brings them into
+// are SavedFields.h's; the rest is written down here afresh.
 
-// The saved numbers of a slot, in the order of the file, with a fresh game's value and the range
-// a loaded value is brought into.
-struct NumberRule {
-  const char* Key;
-  int32_t GameState::*Field;
-  int32_t Default;
-  int32_t Lowest;
-  int32_t Highest;
-};
-
-constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-
-constexpr std::array<NumberRule, 11> kNumbers = {{
-    {"Credits", &GameState::Credits, 1000, 0, kMax},
-    {"Borrowed", &GameState::Borrowed, 1000, 0, kMax},
-    {"Spins", &GameState::Spins, 0, 0, kMax},
-    {"TotalBets", &GameState::TotalBets, 0, 0, kMax},
-    {"Bonus", &GameState::Bonus, 0, 0, kMax},
-    {"Cherries", &GameState::Cherries, 6, -30, 6},
-    {"Bells", &GameState::Bells, 3, -30, 3},
-    {"BonusPool", &GameState::BonusPool, 50, 0, 1'000'000'000},
-    {"BonusPoolWon", &GameState::BonusPoolWon, 0, 0, kMax},
-    {"CherryWon", &GameState::CherryWon, 0, 0, kMax},
-    {"BarRollsWon", &GameState::BarRollsWon, 0, 0, kMax},
-}};
-
-// The thirteen keys of a slot.
+// The thirteen keys of a slot, in the order of the file.
 const std::vector<std::string>& SlotKeys() {
   static const std::vector<std::string> keys = [] {
-    std::vector<std::string> all = {"GameName", "GameDate"};
-    for (const NumberRule& rule : kNumbers) all.emplace_back(rule.Key);
+    std::vector<std::string> all;
+    for (const SavedText& text : kSavedTexts) all.emplace_back(text.Key);
+    for (const SavedNumber& rule : kSavedNumbers) all.emplace_back(rule.Key);
     return all;
   }();
   return keys;
@@ -426,14 +403,14 @@ bool SameGame(const GameState& a, const GameState& b) {
   if (!SameUnsavedFields(a, b) || a.GameName != b.GameName || a.GameDate != b.GameDate) {
     return false;
   }
-  return std::all_of(kNumbers.begin(), kNumbers.end(),
-                     [&](const NumberRule& rule) { return a.*rule.Field == b.*rule.Field; });
+  return std::all_of(kSavedNumbers.begin(), kSavedNumbers.end(),
+                     [&](const SavedNumber& rule) { return a.*rule.Field == b.*rule.Field; });
 }
 
 std::string Describe(const GameState& game) {
   std::string text =
       "GameName=" + Printable(game.GameName) + " GameDate=" + Printable(game.GameDate);
-  for (const NumberRule& rule : kNumbers) {
+  for (const SavedNumber& rule : kSavedNumbers) {
     text += std::string(" ") + rule.Key + "=" + std::to_string(game.*rule.Field);
   }
   return text;
@@ -444,19 +421,16 @@ GameState LoadAndCheck(const IniFile& file, int slot, const SectionView& view,
                        const std::string& today) {
   const std::string section = SavedGameSection(slot);
   CHECK(view.Name == section, "view of " + view.Name + " for " + section);
-  RecordingMessages messages;
   GameState game = MarkedGame();
   const GameState before = game;
-  CHECK(SaveLoadGame(game, slot, false, "not used", file, messages, today),
-        "a load of slot " + std::to_string(slot) + " failed");
+  CHECK(LoadGame(game, slot, file, today), "a load of slot " + std::to_string(slot) + " failed");
   const auto context = [&] { return "[" + section + "] loaded as " + Describe(game); };
-  CHECK(messages.shown.empty(), "a load told the player " + Printable(messages.shown.front()));
   CHECK(SameUnsavedFields(game, before), "a load changed unsaved fields; " + context());
 
   // Inside the ranges the game can play on.
   CHECK(CountCharacters(game.GameName) <= static_cast<std::size_t>(kMaxGameNameLength), context());
   CHECK(CountCharacters(game.GameDate) <= static_cast<std::size_t>(kMaxGameDateLength), context());
-  for (const NumberRule& rule : kNumbers) {
+  for (const SavedNumber& rule : kSavedNumbers) {
     const int32_t value = game.*rule.Field;
     CHECK(value >= rule.Lowest && value <= rule.Highest, std::string(rule.Key) + "; " + context());
   }
@@ -468,10 +442,10 @@ GameState LoadAndCheck(const IniFile& file, int slot, const SectionView& view,
   CHECK(game.GameDate == CutText(date, kMaxGameDateLength), context());
   CheckCut(name, game.GameName, kMaxGameNameLength);
   CheckCut(date, game.GameDate, kMaxGameDateLength);
-  for (std::size_t i = 0; i < kNumbers.size(); ++i) {
-    const NumberRule& rule = kNumbers[i];
+  for (std::size_t i = 0; i < kSavedNumbers.size(); ++i) {
+    const SavedNumber& rule = kSavedNumbers[i];
     const std::optional<std::string>& text = view.Values[i + 2];
-    const int32_t read = (text ? ExpectedInteger(*text) : std::nullopt).value_or(rule.Default);
+    const int32_t read = (text ? ExpectedInteger(*text) : std::nullopt).value_or(rule.Fresh);
     CHECK(game.*rule.Field == std::clamp(read, rule.Lowest, rule.Highest),
           std::string(rule.Key) + " from " + PrintableValue(text) + "; " + context());
   }
@@ -487,7 +461,8 @@ void CheckSlotsOutOfRange(const IniFile& file, Draw& draw) {
   RecordingMessages messages;
   GameState game = MarkedGame();
   const GameState before = game;
-  CHECK(!SaveLoadGame(game, slot, save, "name", file, messages, "01/02/03"),
+  CHECK(save ? !SaveGame(game, slot, "name", file, messages, "01/02/03")
+             : !LoadGame(game, slot, file, "01/02/03"),
         "slot " + std::to_string(slot) + " was accepted");
   CHECK(SameGame(game, before), "slot " + std::to_string(slot) + " changed the game");
   CHECK(messages.shown.empty(), "slot " + std::to_string(slot) + " told the player");
@@ -515,7 +490,7 @@ void SaveAndCheck(const IniFile& file, std::string_view data, Draw& draw, const 
   const std::string section = SavedGameSection(slot);
 
   GameState game = MarkedGame();
-  for (const NumberRule& rule : kNumbers) {
+  for (const SavedNumber& rule : kSavedNumbers) {
     // Mostly values a game can hold; now and then any 32-bit value.
     game.*rule.Field =
         draw.OneIn(4) ? static_cast<int32_t>(draw.Next()) : draw.Between(rule.Lowest, rule.Highest);
@@ -526,7 +501,7 @@ void SaveAndCheck(const IniFile& file, std::string_view data, Draw& draw, const 
   const GameState saved = game;
 
   RecordingMessages messages;
-  const bool ok = SaveLoadGame(game, slot, true, name, file, messages, today);
+  const bool ok = SaveGame(game, slot, name, file, messages, today);
   const auto context = [&] {
     return "save to [" + section + "] of " + Describe(saved) + " name " + Printable(name) +
            " date " + Printable(today);
@@ -581,13 +556,13 @@ void SaveAndCheck(const IniFile& file, std::string_view data, Draw& draw, const 
         context() + ": GameName reads back as " + PrintableValue(view.Values[0]));
   CHECK(view.Values[1] == AsReadBack(today),
         context() + ": GameDate reads back as " + PrintableValue(view.Values[1]));
-  for (std::size_t i = 0; i < kNumbers.size(); ++i) {
-    CHECK(view.Values[i + 2] == FormatIniInteger(saved.*kNumbers[i].Field),
-          context() + ": " + kNumbers[i].Key + " reads back as " +
+  for (std::size_t i = 0; i < kSavedNumbers.size(); ++i) {
+    CHECK(view.Values[i + 2] == FormatIniInteger(saved.*kSavedNumbers[i].Field),
+          context() + ": " + kSavedNumbers[i].Key + " reads back as " +
               PrintableValue(view.Values[i + 2]));
   }
   const GameState loaded = LoadAndCheck(file, slot, view, "00/00/00");
-  for (const NumberRule& rule : kNumbers) {
+  for (const SavedNumber& rule : kSavedNumbers) {
     CHECK(loaded.*rule.Field == std::clamp(saved.*rule.Field, rule.Lowest, rule.Highest),
           context() + ": loaded as " + Describe(loaded));
   }
@@ -615,11 +590,10 @@ void SaveAndCheck(const IniFile& file, std::string_view data, Draw& draw, const 
   // Saving the same game again leaves the same file: it must never change, or grow, with every
   // save.
   GameState again = saved;
-  CHECK(SaveLoadGame(again, slot, true, name, file, messages, today), context() + " failed twice");
+  CHECK(SaveGame(again, slot, name, file, messages, today), context() + " failed twice");
   const std::string second = ReadBytes(file.Path());
   CHECK(first == second, context() + " wrote " + Printable(first) + " then " + Printable(second));
-  CHECK(SaveLoadGame(again, slot, true, name, file, messages, today),
-        context() + " failed three times");
+  CHECK(SaveGame(again, slot, name, file, messages, today), context() + " failed three times");
   const std::string third = ReadBytes(file.Path());
   CHECK(second == third,
         context() + " again wrote " + Printable(second) + " then " + Printable(third));

@@ -120,7 +120,8 @@ void MainWindow::SetUpGame(const ProgramPaths& paths) {
       state_, EnginePorts{display_->Painter(), *audio_, pump_, messages_}, random);
   display_->SetMachine(machine_.get());
   machine_->SetSpinListener([this](bool) { onSpinStateChanged(); });
-  machine_->LoadReelStrips();
+  // The base-game strips.
+  machine_->ChooseStripsForNextRun();
   // The two sounds held in memory.
   audio_->LoadSounds();
   // The window's size and place: inside the screen's available area, or as last time.
@@ -130,7 +131,7 @@ void MainWindow::SetUpGame(const ProgramPaths& paths) {
   // Sound and music are on; the music list.
   audio_->BuildMusicList();
   // The game in progress is resumed from the saved-game file.
-  SaveLoadGame(state_, kCurrentGameSlot, false, "", *savedGames_, messages_);
+  LoadGame(state_, kCurrentGameSlot, *savedGames_);
 }
 
 void MainWindow::ApplySkinTitle() {
@@ -347,7 +348,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // A write that fails is reported and leaves the old file as it was; the window closes anyway.
   // The statistics share the file: after a failed write of the game they would fail the same way,
   // and the player is told once.
-  if (SaveLoadGame(state_, kCurrentGameSlot, true, "CurrentGame", *savedGames_, messages_))
+  if (SaveGame(state_, kCurrentGameSlot, "CurrentGame", *savedGames_, messages_))
     statistics_->Save();
   event->accept();
 }

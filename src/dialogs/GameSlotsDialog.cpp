@@ -18,6 +18,7 @@
 #include <string>
 
 #include "CharacterLimit.h"
+#include "SavedFields.h"
 #include "SavedGames.h"
 #include "ZoomDialog.h"
 
@@ -39,23 +40,6 @@ QPoint PanelPlace(int index) {
   const int column = index / 4;
   const int row = index % 4;
   return {column == 0 ? 16 : 312, 16 + 72 * row};
-}
-
-// The thirteen fields a saved game holds; the rest of the live record is never touched here.
-void CopySavedFields(const GameState& from, GameState& to) {
-  to.Credits = from.Credits;
-  to.Borrowed = from.Borrowed;
-  to.Spins = from.Spins;
-  to.TotalBets = from.TotalBets;
-  to.Bonus = from.Bonus;
-  to.Cherries = from.Cherries;
-  to.Bells = from.Bells;
-  to.BonusPool = from.BonusPool;
-  to.BonusPoolWon = from.BonusPoolWon;
-  to.CherryWon = from.CherryWon;
-  to.BarRollsWon = from.BarRollsWon;
-  to.GameName = from.GameName;
-  to.GameDate = from.GameDate;
 }
 
 enum class Glyph { Check, Cross, Question };
@@ -222,8 +206,7 @@ QSize GameSlotsDialog::DesignSize() {
 
 void GameSlotsDialog::BuildSlots(const QString& gameTitle) {
   const std::string today = TodayGameDate();
-  parked_ =
-      SaveLoadGame(game_, kCurrentGameSlot, true, kCurrentGameName, savedGames_, messages_, today);
+  parked_ = SaveGame(game_, kCurrentGameSlot, kCurrentGameName, savedGames_, messages_, today);
   if (!parked_) return;
   parkedGame_ = game_;
   parkedGame_.GameName = kCurrentGameName;
@@ -235,7 +218,7 @@ void GameSlotsDialog::BuildSlots(const QString& gameTitle) {
 
   for (int index = 0; index < kSavedGameSlots; ++index) {
     GameState listed = game_;
-    SaveLoadGame(listed, index, false, {}, savedGames_, messages_, today);
+    LoadGame(listed, index, savedGames_, today);
     SlotPanel& slot = panels_[static_cast<std::size_t>(index)];
     slot.Name->setText(QString::fromStdString(listed.GameName));
     slot.Name->setCursorPosition(0);  // a long name shows its beginning
@@ -257,13 +240,12 @@ void GameSlotsDialog::onSlotChosen(QAbstractButton* button) {
     const std::optional<QString> name = askName ? askName(prefill) : AskNameWithInputBox(prefill);
     if (name) {
       ReadBackGameInProgress();
-      SaveLoadGame(game_, slot, true, name->toStdString(), savedGames_, messages_);
+      SaveGame(game_, slot, name->toStdString(), savedGames_, messages_);
     }
   } else {
     const std::string today = TodayGameDate();
-    SaveLoadGame(game_, slot, false, {}, savedGames_, messages_, today);
-    if (SaveLoadGame(game_, kCurrentGameSlot, true, kCurrentGameName, savedGames_, messages_,
-                     today)) {
+    LoadGame(game_, slot, savedGames_, today);
+    if (SaveGame(game_, kCurrentGameSlot, kCurrentGameName, savedGames_, messages_, today)) {
       parkedGame_ = game_;
       parkedGame_.GameName = kCurrentGameName;
       parkedGame_.GameDate = today;
@@ -285,7 +267,7 @@ void GameSlotsDialog::StoreNamesOnClose() {
 }
 
 void GameSlotsDialog::ReadBackGameInProgress() {
-  SaveLoadGame(game_, kCurrentGameSlot, false, {}, savedGames_, messages_);
+  LoadGame(game_, kCurrentGameSlot, savedGames_);
   if (!savedGames_.SectionExists(SavedGameSection(kCurrentGameSlot))) {
     CopySavedFields(parkedGame_, game_);
   }

@@ -77,8 +77,8 @@ class GameSlotsDialog : public QDialog {
   void onSlotChosen(QAbstractButton* button);
   void onHelpClicked();
   void StoreNamesOnClose();
-  // SaveLoadGame(8, read), falling back on the game parked in memory when the file has lost the
-  // "CurrentGame" section since it was written.
+  // LoadGame of the CurrentGame slot, falling back on the game parked in memory when the file has
+  // lost the "CurrentGame" section since it was written.
   void ReadBackGameInProgress();
   std::optional<QString> AskNameWithInputBox(const QString& prefill);
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the game asks of the cabinet's display. Every call draws at once from the game state the
-// display reads; nothing is queued. Cells are window cells 0..8 (cell n shows reel n + 1).
+// display reads; nothing is queued. Cells are reel-window cells 0..8 (cell n shows reel n + 1).
 
 namespace zorvani {
 

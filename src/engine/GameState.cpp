@@ -1,25 +1,25 @@
 #include "GameState.h"
 
+#include "SavedFields.h"
+
 namespace zorvani {
+
+int32_t AutomaticBet(const GameState& state) {
+  if (state.LastBet > 0 && state.Credits >= state.LastBet) return state.LastBet;
+  const int64_t perLine = int64_t{state.CoinsPerLine} * state.LinesPlayed;
+  if (perLine <= state.Credits) return static_cast<int32_t>(perLine);
+  return 0;
+}
 
 int32_t BetOnOffer(const GameState& state) {
   if (state.Bet > 0) return state.Bet;
+  if (const int32_t automatic = AutomaticBet(state); automatic > 0) return automatic;
   if (state.LastBet > 0) return state.LastBet;
   return state.CoinsPerLine * state.LinesPlayed;
 }
 
 void ResetToNewGame(GameState& state) {
-  state.TotalBets = 0;
-  state.Credits = 1000;
-  state.Borrowed = 1000;
-  state.Cherries = kCherryCountdownStart;
-  state.Bells = kBellCountdownStart;
-  state.Spins = 0;
-  state.Bonus = 0;
-  state.CherryWon = 0;
-  state.BarRollsWon = 0;
-  state.BonusPoolWon = 0;
-  state.BonusPool = kBellPoolStart;
+  for (const SavedNumber& number : kSavedNumbers) state.*number.Field = number.Fresh;
 }
 
 }  // namespace zorvani

@@ -1,6 +1,6 @@
 #pragma once
 // The eight paylines, numbered as printed beside the reel window. Each is an ordered triple of
-// window cells (cell n shows reel n + 1); the order matters for the cherry pays, which count only
+// reel-window cells (cell n shows reel n + 1); the order matters for the cherry pays, which count only
 // from a line's first cell.
 
 #include <array>

@@ -84,7 +84,7 @@ inline LineMatch MatchLine(SymbolId a, SymbolId b, SymbolId c) {
 // The row test itself, used to build the lookup and by anything that lists the rows.
 bool RowMatches(const PaytableRow& row, SymbolId a, SymbolId b, SymbolId c);
 
-// Screen bonus for n sevens anywhere in the window, as a multiple of the coins in (0 below 3).
+// Screen bonus for n sevens anywhere in the reel window, as a multiple of the coins in (0 below 3).
 inline constexpr std::array<int32_t, 10> kSevensScreenMultiplier = {0,  0,  0,  2,   5,
                                                                     10, 25, 50, 100, 200};
 inline constexpr int32_t kAllFruitMultiplier = 20;

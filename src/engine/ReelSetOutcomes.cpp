@@ -84,8 +84,8 @@ std::optional<SymbolId> CountdownSymbol(Field field) {
   return marker;
 }
 
-// Distribution of what one window takes from a countdown, over the 2^9 patterns of its symbol;
-// each pattern is evaluated as the game evaluates a window.
+// Distribution of what one reel window takes from a countdown, over the 2^9 patterns of its symbol;
+// each pattern is evaluated as the game evaluates a reel window.
 template <typename Field, typename Member>
 std::vector<double> TakenDistribution(const ReelSymbols& reels, Field field, Member taken) {
   const std::optional<SymbolId> marker = CountdownSymbol(field);
@@ -97,23 +97,23 @@ std::vector<double> TakenDistribution(const ReelSymbols& reels, Field field, Mem
   std::vector<double> distribution(1, 0.0);
   for (uint32_t pattern = 0; pattern < (1u << kReelCount); ++pattern) {
     double probability = 1.0;
-    WindowSymbols window{};
+    ReelWindowSymbols reelWindow{};
     for (int reel = 0; reel < kReelCount; ++reel) {
       const bool shows = (pattern >> reel) & 1u;
       probability *= shows ? share[reel] : 1.0 - share[reel];
-      window[reel] = shows ? *marker : other;
+      reelWindow[reel] = shows ? *marker : other;
     }
     if (probability == 0.0) continue;
-    const auto amount = static_cast<size_t>(EvaluateWindow(window, kCoinsPerPress).*taken);
+    const auto amount = static_cast<size_t>(EvaluateReelWindow(reelWindow, kCoinsPerPress).*taken);
     if (amount >= distribution.size()) distribution.resize(amount + 1, 0.0);
     distribution[amount] += probability;
   }
   return distribution;
 }
 
-// Walks the grouped windows cell by cell in reading order, dropping a branch as soon as a
+// Walks the grouped reel windows cell by cell in reading order, dropping a branch as soon as a
 // completed line pays or the sevens already guarantee a screen pay, and adds up the weight of
-// the windows that pay nothing.
+// the reel windows that pay nothing.
 class MissCounter {
  public:
   MissCounter(const ReelSymbols& reels, const LineStake& stake) : reels_(Group(reels)) {
@@ -138,12 +138,13 @@ class MissCounter {
   bool LinePays(int line) const {
     const LineCells& cells = kPaylineCells[line];
     return played_[line] &&
-           MatchLine(window_[cells[0]], window_[cells[1]], window_[cells[2]]).multiplier > 0;
+           MatchLine(reelWindow_[cells[0]], reelWindow_[cells[1]], reelWindow_[cells[2]])
+                   .multiplier > 0;
   }
 
   void Visit(int cell, uint64_t weight, int sevens, bool allFruit) {
     for (const Outcome& outcome : reels_[cell]) {
-      window_[cell] = outcome.symbol;
+      reelWindow_[cell] = outcome.symbol;
       const int sevensNow = sevens + (outcome.symbol == SymbolId::Seven ? 1 : 0);
       if (screenPays_ && sevensNow >= sevensThatPay_) continue;
       bool pays = false;
@@ -164,7 +165,7 @@ class MissCounter {
   std::array<std::vector<int>, kReelCount> linesEndingAt_;
   bool screenPays_ = true;
   int sevensThatPay_ = 0;
-  WindowSymbols window_{};
+  ReelWindowSymbols reelWindow_{};
   uint64_t misses_ = 0;
 };
 
@@ -228,17 +229,17 @@ ReelSetOutcomes AnalyseReelSet(const ReelSymbols& reels) {
   out.allFruitMultiplier = allFruit * kAllFruitMultiplier;
 
   out.cherriesTaken =
-      TakenDistribution(reels, &CounterMoves::cherriesTaken, &WindowEvaluation::CherriesTaken);
+      TakenDistribution(reels, &CounterMoves::cherriesTaken, &ReelWindowEvaluation::CherriesTaken);
   out.bellsTaken =
-      TakenDistribution(reels, &CounterMoves::bellsTaken, &WindowEvaluation::BellsTaken);
+      TakenDistribution(reels, &CounterMoves::bellsTaken, &ReelWindowEvaluation::BellsTaken);
   return out;
 }
 
 double PayingShare(const ReelSymbols& reels, const LineStake& stake) {
-  double windows = 1.0;
-  for (const auto& reel : reels) windows *= static_cast<double>(reel.size());
+  double reelWindows = 1.0;
+  for (const auto& reel : reels) reelWindows *= static_cast<double>(reel.size());
   MissCounter counter(reels, stake);
-  return 1.0 - static_cast<double>(counter.Misses()) / windows;
+  return 1.0 - static_cast<double>(counter.Misses()) / reelWindows;
 }
 
 }  // namespace zorvani

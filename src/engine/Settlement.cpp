@@ -10,7 +10,7 @@
 namespace zorvani {
 
 void SlotMachine::EvaluateSpin() {
-  const WindowEvaluation result = EvaluateWindow(Window(), state_.Bet);
+  const ReelWindowEvaluation result = EvaluateReelWindow(ReelWindow(), state_.Bet);
 
   flash_.WinningLines.fill(false);
   state_.CoinsPerLine = result.CoinsPerLine;
@@ -49,8 +49,8 @@ void SlotMachine::EvaluateSpin() {
   }
 }
 
-// The window's whole effect on the countdowns and the Bar Rolls, as the evaluation summed it.
-void SlotMachine::ApplyFeatureCounters(const WindowEvaluation& result) {
+// The reel window's whole effect on the countdowns and the Bar Rolls, as the evaluation summed it.
+void SlotMachine::ApplyFeatureCounters(const ReelWindowEvaluation& result) {
   SaturatingAdd(state_.Cherries, -int64_t{result.CherriesTaken});
   SaturatingAdd(state_.Bells, -int64_t{result.BellsTaken});
   if (result.BarRollsAwarded > 0) {

@@ -19,10 +19,10 @@
 #include "Messages.h"
 #include "Random.h"
 #include "ReelStrips.h"
+#include "ReelWindowEvaluation.h"
 #include "RunReport.h"
 #include "ScreenScale.h"
 #include "Sounds.h"
-#include "WindowEvaluation.h"
 
 namespace zorvani {
 
@@ -63,8 +63,10 @@ class SlotMachine {
   // while the game is idle (the caller opens the games page).
   bool PressAt(int x, int y, int emblemWidth = kEmblemWidth, int emblemHeight = kEmblemHeight);
 
-  // The strip set-up before every reel run, and once at start-up for the base game.
-  void LoadReelStrips();
+  // Puts the strips of the next reel run in place, before every run and once at start-up: an
+  // owed Cherry Roll's (one is taken, and the cherry countdown starts again), else an owed Bar
+  // Roll's, else the base game's (a cherry countdown that has run out starts again).
+  void ChooseStripsForNextRun();
   // The settlement of the reel run that has just stopped.
   void EvaluateSpin();
   // Moves SpinWin into the credits step by step; `shown` is where the Winnings meter starts.
@@ -96,7 +98,7 @@ class SlotMachine {
   bool SpinInProgress() const { return spinInProgress_; }
 
   SymbolId ShownSymbol(int reelIndex) const;
-  WindowSymbols Window() const;
+  ReelWindowSymbols ReelWindow() const;
   const ActiveStrips& Strips() const { return *strips_; }
   StripSet CurrentStripSet() const { return stripSet_; }
   const LineFlashState& Flash() const { return flash_; }
@@ -108,8 +110,9 @@ class SlotMachine {
  private:
   void RunReels();
   void AnimateStep(int& step, std::array<int, kReelCount>& rollOffset);
+  // Places AutomaticBet (GameState.h) on the table; false when the credits cover none.
   bool TakeAutomaticBet();
-  void ApplyFeatureCounters(const WindowEvaluation& result);
+  void ApplyFeatureCounters(const ReelWindowEvaluation& result);
   void ApplyLine(int line, const LineResult& result);
   int32_t PayBellPoolIfDue();
   int32_t AwardCherryRollsIfDue();

@@ -23,19 +23,14 @@ SymbolId SlotMachine::ShownSymbol(int reelIndex) const {
   return zorvani::ShownSymbol(*strips_, state_, reelIndex);
 }
 
-WindowSymbols SlotMachine::Window() const {
-  WindowSymbols window{};
-  for (int reel = 0; reel < kReelCount; ++reel) window[reel] = ShownSymbol(reel);
-  return window;
+ReelWindowSymbols SlotMachine::ReelWindow() const {
+  ReelWindowSymbols reelWindow{};
+  for (int reel = 0; reel < kReelCount; ++reel) reelWindow[reel] = ShownSymbol(reel);
+  return reelWindow;
 }
 
 bool SlotMachine::TakeAutomaticBet() {
-  int32_t amount = 0;
-  if (state_.LastBet > 0 && state_.Credits >= state_.LastBet) {
-    amount = state_.LastBet;
-  } else if (int64_t{state_.CoinsPerLine} * state_.LinesPlayed <= state_.Credits) {
-    amount = state_.CoinsPerLine * state_.LinesPlayed;
-  }
+  const int32_t amount = AutomaticBet(state_);
   if (amount <= 0) return false;
   state_.Bet = amount;
   state_.Credits -= amount;
@@ -64,7 +59,7 @@ void SlotMachine::PlaySpin() {
   cabinet_.DrawCreditsMeter();
   cabinet_.DrawBetMeter();
 
-  LoadReelStrips();
+  ChooseStripsForNextRun();
   RunReels();
   paidRun_ = true;
   EvaluateSpin();
@@ -72,7 +67,7 @@ void SlotMachine::PlaySpin() {
   state_.LastBet = state_.Bet;
 
   while (state_.CherryRolls > 0 || state_.BarRolls > 0) {
-    LoadReelStrips();
+    ChooseStripsForNextRun();
     cabinet_.StopLineFlashing();
     RunReels();
     EvaluateSpin();
@@ -87,7 +82,7 @@ void SlotMachine::PlaySpin() {
   cabinet_.DrawButton(ButtonCode::BetOne, true);
 }
 
-void SlotMachine::LoadReelStrips() {
+void SlotMachine::ChooseStripsForNextRun() {
   if (state_.CherryRolls >= 1) {
     stripSet_ = StripSet::CherryRolls;
     state_.FreeRollMode = true;

@@ -3,75 +3,31 @@
 #include <langinfo.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <ctime>
-#include <limits>
 #include <vector>
 
 #include "IniNumbers.h"
+#include "SavedFields.h"
 
 namespace zorvani {
 
 namespace {
 
-constexpr int32_t kInt32Max = std::numeric_limits<int32_t>::max();
-
-// Play leaves a count of cherries or bells at zero or below when a spin takes more than are left;
-// the next spin then owes the feature (one Cherry Roll for reaching 0 and one more for every point
-// below). The lowest play reaches is 6 - 8 lines x 3 cherries = -18 (bells: 3 - 8 = -5), so -30
-// keeps every value play can leave, with room, and limits what a damaged file can owe to 31 rolls.
-constexpr int32_t kLowestOwedCount = -30;
-
-// The Bell Pool is fed a few coins per seven and paid into the credits when the bells run out.
-// Below a billion it takes tens of millions of spins to reach, and paying it onto any credit
-// total play can reasonably hold stays inside 32 bits.
-constexpr int32_t kHighestBonusPool = 1'000'000'000;
-
-struct SavedNumber {
-  const char* Key;
-  int32_t GameState::*Field;
-  int32_t Default;  // a fresh game's value
-  int32_t Lowest;   // the range a loaded value is brought into
-  int32_t Highest;
-};
-
-// Written and read in this order. The counts and sums of play never go below zero (play
-// saturates them at INT32_MAX, which is kept); cherries and bells never exceed a full row.
-constexpr std::array<SavedNumber, 11> kSavedNumbers = {{
-    {"Credits", &GameState::Credits, 1000, 0, kInt32Max},
-    {"Borrowed", &GameState::Borrowed, 1000, 0, kInt32Max},
-    {"Spins", &GameState::Spins, 0, 0, kInt32Max},
-    {"TotalBets", &GameState::TotalBets, 0, 0, kInt32Max},
-    {"Bonus", &GameState::Bonus, 0, 0, kInt32Max},
-    {"Cherries", &GameState::Cherries, 6, kLowestOwedCount, 6},
-    {"Bells", &GameState::Bells, 3, kLowestOwedCount, 3},
-    {"BonusPool", &GameState::BonusPool, 50, 0, kHighestBonusPool},
-    {"BonusPoolWon", &GameState::BonusPoolWon, 0, 0, kInt32Max},
-    {"CherryWon", &GameState::CherryWon, 0, 0, kInt32Max},
-    {"BarRollsWon", &GameState::BarRollsWon, 0, 0, kInt32Max},
-}};
-
-bool SaveGame(const GameState& game, int slot, const std::string& section, const std::string& name,
-              const IniFile& file, Messages& messages, const std::string& today) {
+// What a save writes: the game's saved fields under the name given (the game in progress always
+// under its section's) and today's date.
+std::vector<IniEntry> EntriesToWrite(const GameState& game, int slot, const std::string& section,
+                                     const std::string& name, const std::string& today) {
+  GameState written;
+  CopySavedFields(game, written);
+  written.GameName = slot == kCurrentGameSlot ? section : name;
+  written.GameDate = today;
   std::vector<IniEntry> entries;
-  entries.push_back({"GameName", slot == kCurrentGameSlot ? section : name});
-  entries.push_back({"GameDate", today});
+  for (const SavedText& text : kSavedTexts) entries.push_back({text.Key, written.*text.Field});
   for (const SavedNumber& number : kSavedNumbers) {
-    entries.push_back({number.Key, FormatIniInteger(game.*number.Field)});
+    entries.push_back({number.Key, FormatIniInteger(written.*number.Field)});
   }
-  return file.WriteSection(section, entries, messages);
-}
-
-void LoadGame(GameState& game, const std::string& section, const IniFile& file,
-              const std::string& today) {
-  const IniSection saved = file.ReadSection(section);
-  game.GameName = CutText(saved.ReadString("GameName", section), kMaxGameNameLength);
-  game.GameDate = CutText(saved.ReadString("GameDate", today), kMaxGameDateLength);
-  for (const SavedNumber& number : kSavedNumbers) {
-    const int32_t value = saved.ReadInteger(number.Key, number.Default);
-    game.*number.Field = std::clamp(value, number.Lowest, number.Highest);
-  }
+  return entries;
 }
 
 }  // namespace
@@ -122,12 +78,25 @@ std::string TodayGameDate() {
   return FormatGameDate(today, UserDateSeparator());
 }
 
-bool SaveLoadGame(GameState& game, int slot, bool save, const std::string& name,
-                  const IniFile& file, Messages& messages, const std::string& today) {
+bool SaveGame(const GameState& game, int slot, const std::string& name, const IniFile& file,
+              Messages& messages, const std::string& today) {
   const std::string section = SavedGameSection(slot);
   if (section.empty()) return false;
-  if (save) return SaveGame(game, slot, section, name, file, messages, today);
-  LoadGame(game, section, file, today);
+  return file.WriteSection(section, EntriesToWrite(game, slot, section, name, today), messages);
+}
+
+bool LoadGame(GameState& game, int slot, const IniFile& file, const std::string& today) {
+  const std::string section = SavedGameSection(slot);
+  if (section.empty()) return false;
+  const IniSection saved = file.ReadSection(section);
+  for (const SavedText& text : kSavedTexts) {
+    const std::string& missing = text.Missing == MissingText::SlotName ? section : today;
+    game.*text.Field = CutText(saved.ReadString(text.Key, missing), text.MaxLength);
+  }
+  for (const SavedNumber& number : kSavedNumbers) {
+    const int32_t value = saved.ReadInteger(number.Key, number.Fresh);
+    game.*number.Field = std::clamp(value, number.Lowest, number.Highest);
+  }
   return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The saved games: eight named slots and the game in progress, each a section of the program's
-// INI file holding the same thirteen keys.
+// INI file holding the same thirteen keys (SavedFields.h).
 
 #include <chrono>
 #include <string>
@@ -29,13 +29,18 @@ std::string FormatGameDate(std::chrono::year_month_day date, char separator);
 // Today's local date in that form, with the user's separator.
 std::string TodayGameDate();
 
-// Saves the game to a slot or loads it from one. A save writes `name` as the game's name (always
-// "CurrentGame" in the CurrentGame slot) and `today` as its date; it returns false, after telling
-// the player, when the file cannot be written, and the game in memory is untouched either way.
-// A load never fails: missing keys read as a fresh game's values, and values no play can produce
-// are brought into the range the game can play on. Returns false for a slot outside 0..8.
-bool SaveLoadGame(GameState& game, int slot, bool save, const std::string& name,
-                  const IniFile& file, Messages& messages,
-                  const std::string& today = TodayGameDate());
+// Saves the game's saved fields (SavedFields.h) to a slot, with `name` as the game's name (always
+// "CurrentGame" in the CurrentGame slot) and `today` as its date. Returns false, after telling the
+// player, when the file cannot be written, and false for a slot outside 0..8; the game in memory
+// is untouched either way.
+bool SaveGame(const GameState& game, int slot, const std::string& name, const IniFile& file,
+              Messages& messages, const std::string& today = TodayGameDate());
+
+// Loads a slot's saved fields into the game, leaving the rest of the record as it is. A load
+// never fails: missing keys read as a new game's values (a missing name as the slot's section,
+// a missing date as `today`), and values no play can produce are brought into the range the game
+// can play on. Returns false, changing nothing, for a slot outside 0..8.
+bool LoadGame(GameState& game, int slot, const IniFile& file,
+              const std::string& today = TodayGameDate());
 
 }  // namespace zorvani

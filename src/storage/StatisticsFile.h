@@ -4,7 +4,7 @@
 
 #include "IniFile.h"
 #include "Messages.h"
-#include "PlayStatistics.h"
+#include "PlayTally.h"
 
 namespace zorvani {
 

@@ -142,7 +142,7 @@ class SlotsZoomTest : public testing::StorageFixture {
   SlotsZoomTest() {
     // A long name, a large number and a full date in a slot, to fill its panel.
     GameState game = fakes::PlayedGame(0, 1234567);
-    SaveLoadGame(game, 3, true, std::string(kMaxGameNameLength, 'W'), file_, messages_, "12/31/99");
+    SaveGame(game, 3, std::string(kMaxGameNameLength, 'W'), file_, messages_, "12/31/99");
   }
   std::unique_ptr<GameSlotsDialog> Show(double zoom) {
     auto dialog =

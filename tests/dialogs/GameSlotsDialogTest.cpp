@@ -22,6 +22,7 @@
 #include "../storage/StorageFixture.h"
 #include "CallLog.h"
 #include "FakeMessages.h"
+#include "SavedFields.h"
 #include "SavedGames.h"
 
 namespace zorvani {
@@ -37,10 +38,10 @@ GameState PlayedGame(int32_t offset) {
   return fakes::PlayedGame(offset, 1234567);
 }
 
-std::array<int32_t, 11> Numbers(const GameState& game) {
-  return {game.Credits,      game.Borrowed,  game.Spins,      game.TotalBets,
-          game.Bonus,        game.Cherries,  game.Bells,      game.BonusPool,
-          game.BonusPoolWon, game.CherryWon, game.BarRollsWon};
+std::array<int32_t, kSavedNumbers.size()> Numbers(const GameState& game) {
+  std::array<int32_t, kSavedNumbers.size()> numbers{};
+  for (std::size_t i = 0; i < kSavedNumbers.size(); ++i) numbers[i] = game.*kSavedNumbers[i].Field;
+  return numbers;
 }
 
 // The saved games the tests start from: slots 3 and 6 were saved, the others never were, and
@@ -66,16 +67,16 @@ class GameSlotsDialogTest : public testing::StorageFixture {
   void Seed() {
     fs::remove_all(FilePath());
     GameState game = kSlot3;
-    ASSERT_TRUE(SaveLoadGame(game, 2, true, "Tuesday", file_, messages_, "01/02/03"));
+    ASSERT_TRUE(SaveGame(game, 2, "Tuesday", file_, messages_, "01/02/03"));
     game = kSlot6;
-    ASSERT_TRUE(SaveLoadGame(game, 5, true, "Rainy day", file_, messages_, "04/05/06"));
+    ASSERT_TRUE(SaveGame(game, 5, "Rainy day", file_, messages_, "04/05/06"));
     game = kStartUpGame;
-    ASSERT_TRUE(SaveLoadGame(game, kCurrentGameSlot, true, "", file_, messages_, "07/08/09"));
+    ASSERT_TRUE(SaveGame(game, kCurrentGameSlot, "", file_, messages_, "07/08/09"));
   }
 
   GameState ReadSection(int slot) {
     GameState game;
-    SaveLoadGame(game, slot, false, {}, file_, messages_, today_);
+    LoadGame(game, slot, file_, today_);
     return game;
   }
 
@@ -326,7 +327,7 @@ TEST_F(GameSlotsDialogTest, GameIsReadBackOnlyOnceWhicheverWaysTheDialogIsClosed
 
   // Someone writes "CurrentGame" after the dialog has closed; closing it again reads nothing.
   GameState other = PlayedGame(7000);
-  ASSERT_TRUE(SaveLoadGame(other, kCurrentGameSlot, true, "", file_, messages_, today_));
+  ASSERT_TRUE(SaveGame(other, kCurrentGameSlot, "", file_, messages_, today_));
   dialog->close();
   dialog->reject();
   Click(*dialog, "okButton6");

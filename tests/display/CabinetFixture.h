@@ -31,7 +31,7 @@ struct CabinetFixture {
                                             Random(seed));
     machine->SetReelGeometry(assets.Scale, assets.Geometry.BlurStripHeight);
     painter->SetMachine(machine.get());
-    machine->LoadReelStrips();
+    machine->ChooseStripsForNextRun();
     state.Spinning = false;
   }
 

@@ -11,42 +11,68 @@ namespace {
 
 using fakes::EngineHarness;
 
-TEST(ControlsTest, AutomaticBet) {
+// SPIN plays the coins on the table, else the automatic bet; what the payoff chart and the
+// statistics offer as the next bet is what SPIN then plays, and when SPIN can place no bet, the
+// bet it would place once the credits cover it.
+TEST(ControlsTest, AutomaticBetIsTheBetOnOffer) {
   struct Case {
     const char* name;
     int32_t credits, bet, lastBet, coinsPerLine;
-    int32_t played;  // 0: "No bet was placed!"
+    int32_t barRollsOwed;  // from the version box: the paid spin is played on Bar Roll strips
+    int32_t played;        // 0: "No bet was placed!"
+    int32_t offered;
   };
   const Case cases[] = {
-      {"first spin plays one coin a line", 1000, 0, 0, 1, 8},
-      {"last bet again", 1000, 0, 40, 5, 40},
-      {"last bet exactly covered", 40, 0, 40, 5, 40},
-      {"last bet one short, coins x lines too", 39, 0, 40, 5, 0},
-      {"coins on the table, not the last bet on top", 1000, 24, 64, 8, 24},
-      {"last bet not covered, coins x lines is", 40, 0, 64, 8, 0},
-      {"last bet not covered, smaller coins x lines is", 40, 0, 64, 2, 16},
-      {"nothing covered", 7, 0, 0, 1, 0},
-      {"exactly covered", 8, 0, 0, 1, 8},
+      {"first spin plays one coin a line", 1000, 0, 0, 1, 0, 8, 8},
+      {"last bet again", 1000, 0, 40, 5, 0, 40, 40},
+      {"last bet exactly covered", 40, 0, 40, 5, 0, 40, 40},
+      {"last bet one short, coins x lines too", 39, 0, 40, 5, 0, 0, 40},
+      {"coins on the table, not the last bet on top", 1000, 24, 64, 8, 0, 24, 24},
+      {"coins on the table beyond the credits left", 0, 16, 64, 8, 0, 16, 16},
+      {"last bet not covered, nor coins x lines", 40, 0, 64, 8, 0, 0, 64},
+      {"last bet not covered, smaller coins x lines is", 40, 0, 64, 2, 0, 16, 16},
+      {"nothing covered", 7, 0, 0, 1, 0, 0, 8},
+      {"exactly covered", 8, 0, 0, 1, 0, 8, 8},
+      {"no credits, no last bet", 0, 0, 0, 1, 0, 0, 8},
+      {"no credits, a last bet", 0, 0, 24, 3, 0, 0, 24},
+      {"free-roll mode still takes the last bet", 1000, 0, 16, 2, 7, 16, 16},
+      {"free-roll mode, nothing covered", 5, 0, 16, 2, 7, 0, 16},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     EngineHarness h;
     h.state.Credits = c.credits;
     h.state.Bet = c.bet;
     h.state.LastBet = c.lastBet;
     h.state.CoinsPerLine = c.coinsPerLine;
+    if (c.barRollsOwed > 0) h.machine.GrantVersionBoxBarRolls();
+    ASSERT_EQ(h.state.BarRolls, c.barRollsOwed);
+    if (c.bet == 0) {
+      EXPECT_EQ(AutomaticBet(h.state), c.played);
+    }
+    EXPECT_EQ(BetOnOffer(h.state), c.offered);
+
+    int32_t paidBet = 0;
+    h.machine.SetRunListener([&paidBet](const RunReport& run) {
+      if (run.paidRun) paidBet = run.bet;
+    });
     h.machine.PlaySpin();
     if (c.played == 0) {
       EXPECT_EQ(h.log.Lines(),
-                (std::vector<std::string>{"StartPendingTrack", "Message No bet was placed!"}))
-          << c.name;
-      EXPECT_EQ(h.state.Credits, c.credits) << c.name;
-      EXPECT_EQ(h.state.Spins, 0) << c.name;
-      EXPECT_EQ(h.state.LastBet, c.lastBet) << c.name;
+                (std::vector<std::string>{"StartPendingTrack", "Message No bet was placed!"}));
+      EXPECT_EQ(h.state.Credits, c.credits);
+      EXPECT_EQ(h.state.Spins, 0);
+      EXPECT_EQ(h.state.LastBet, c.lastBet);
+      EXPECT_EQ(paidBet, 0);
     } else {
-      EXPECT_EQ(h.state.TotalBets, c.played) << c.name;
-      EXPECT_EQ(h.state.LastBet, c.played) << c.name;
-      EXPECT_EQ(h.state.CoinsPerLine, c.played / 8) << c.name;
-      EXPECT_EQ(h.state.Bet, 0) << c.name;
+      EXPECT_EQ(paidBet, c.played);
+      // Every reel run of the spin adds the bet to TotalBets.
+      if (c.barRollsOwed == 0) {
+        EXPECT_EQ(h.state.TotalBets, c.played);
+      }
+      EXPECT_EQ(h.state.LastBet, c.played);
+      EXPECT_EQ(h.state.CoinsPerLine, c.played / 8);
+      EXPECT_EQ(h.state.Bet, 0);
     }
   }
 }

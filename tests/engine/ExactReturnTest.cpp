@@ -17,7 +17,7 @@ using S = SymbolId;
 
 struct Window {
   double probability;
-  WindowEvaluation result;
+  ReelWindowEvaluation result;
   int64_t Win() const { return result.LineTotal() + result.ScreenTotal(); }
 };
 
@@ -27,9 +27,9 @@ std::vector<Window> EveryWindow(const ReelSymbols& reels, int32_t bet) {
   double all = 1;
   for (const auto& reel : reels) all *= static_cast<double>(reel.size());
   while (true) {
-    WindowSymbols window{};
+    ReelWindowSymbols window{};
     for (int r = 0; r < kReelCount; ++r) window[r] = reels[r][position[r]];
-    windows.push_back({1.0 / all, EvaluateWindow(window, bet)});
+    windows.push_back({1.0 / all, EvaluateReelWindow(window, bet)});
     int r = 0;
     while (r < kReelCount && ++position[r] == reels[r].size()) position[r++] = 0;
     if (r == kReelCount) return windows;

@@ -32,11 +32,11 @@ std::vector<RunRecord> PlayRecordingRuns(EngineHarness& h) {
   return runs;
 }
 
-int32_t CherriesTaken(const WindowSymbols& w) {
-  return EvaluateWindow(w, 8).CherriesTaken;
+int32_t CherriesTaken(const ReelWindowSymbols& w) {
+  return EvaluateReelWindow(w, 8).CherriesTaken;
 }
-int32_t BarRollsAwarded(const WindowSymbols& w) {
-  return EvaluateWindow(w, 8).BarRollsAwarded;
+int32_t BarRollsAwarded(const ReelWindowSymbols& w) {
+  return EvaluateReelWindow(w, 8).BarRollsAwarded;
 }
 
 TEST(FeaturesTest, CherryRollsOwedFromTheCountdown) {
@@ -51,7 +51,7 @@ TEST(FeaturesTest, CherryRollsOwedFromTheCountdown) {
         Case{"ends exactly at 0", 2, 2, 1}}) {
     const uint32_t seed = FindSeed(
         {StripSet::Base, StripSet::CherryRolls, StripSet::CherryRolls, StripSet::CherryRolls},
-        [&](const std::vector<WindowSymbols>& w) {
+        [&](const std::vector<ReelWindowSymbols>& w) {
           return CherriesTaken(w[0]) == c.taken && BarRollsAwarded(w[1]) == 0 &&
                  BarRollsAwarded(w[2]) == 0 && BarRollsAwarded(w[3]) == 0;
         });
@@ -81,7 +81,7 @@ TEST(FeaturesTest, CherryRollsOwedFromTheCountdown) {
 TEST(FeaturesTest, BarRollsWonInACherryRollWaitForTheCherryRolls) {
   const uint32_t seed = FindSeed(
       {StripSet::Base, StripSet::CherryRolls, StripSet::CherryRolls, StripSet::CherryRolls},
-      [](const std::vector<WindowSymbols>& w) {
+      [](const std::vector<ReelWindowSymbols>& w) {
         return CherriesTaken(w[0]) == 3 && BarRollsAwarded(w[1]) == 7 &&
                BarRollsAwarded(w[2]) == 0 && BarRollsAwarded(w[3]) == 0;
       });
@@ -103,7 +103,7 @@ TEST(FeaturesTest, BarRollsWonInACherryRollWaitForTheCherryRolls) {
 
 TEST(FeaturesTest, VersionBoxOwesSevenBarRollsToTheNextSpin) {
   const uint32_t seed = FindSeed(std::vector<StripSet>(7, StripSet::BarRolls),
-                                 [](const std::vector<WindowSymbols>& w) {
+                                 [](const std::vector<ReelWindowSymbols>& w) {
                                    for (const auto& window : w) {
                                      if (BarRollsAwarded(window) != 0) return false;
                                    }
@@ -131,9 +131,9 @@ TEST(FeaturesTest, FreeReSpinLinesMoveTheirCountersAndBookTheirWins) {
     // Three bonus cherries on a Cherry Roll pay like cherries but leave the countdown alone.
     EngineHarness h;
     h.state.Bet = 24;
-    h.ShowWindow({S::BonusCherry, S::BonusCherry, S::BonusCherry, S::Lemon, S::Lemon, S::Lemon,
-                  S::Lemon, S::Lemon, S::Lemon},
-                 StripSet::CherryRolls);
+    h.ShowReelWindow({S::BonusCherry, S::BonusCherry, S::BonusCherry, S::Lemon, S::Lemon, S::Lemon,
+                      S::Lemon, S::Lemon, S::Lemon},
+                     StripSet::CherryRolls);
     const int32_t credits = h.state.Credits;
     h.machine.EvaluateSpin();
     // Top row 30; single bonus cherries open lines 4 and 7 (reel 1), 5 (reel 2), 6 (reel 3).
@@ -147,9 +147,9 @@ TEST(FeaturesTest, FreeReSpinLinesMoveTheirCountersAndBookTheirWins) {
     EngineHarness h;
     h.state.Bet = 16;
     h.state.BarRolls = 2;
-    h.ShowWindow({S::Blank, S::Blank, S::Blank, S::TripleSeven, S::TripleSeven, S::TripleSeven,
-                  S::Blank, S::Blank, S::Blank},
-                 StripSet::BarRolls);
+    h.ShowReelWindow({S::Blank, S::Blank, S::Blank, S::TripleSeven, S::TripleSeven, S::TripleSeven,
+                      S::Blank, S::Blank, S::Blank},
+                     StripSet::BarRolls);
     const int32_t credits = h.state.Credits;
     h.machine.EvaluateSpin();
     EXPECT_EQ(h.state.BarRolls, 9);

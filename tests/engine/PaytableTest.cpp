@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "WindowEvaluation.h"
+#include "ReelWindowEvaluation.h"
 
 namespace zorvani {
 namespace {
@@ -13,8 +13,8 @@ namespace {
 using S = SymbolId;
 
 // A window of `filler` (Lemon pays nothing and is no fruit) with some cells set.
-WindowSymbols MakeWindow(const std::map<int, SymbolId>& cells, SymbolId filler = S::Lemon) {
-  WindowSymbols window;
+ReelWindowSymbols MakeReelWindow(const std::map<int, SymbolId>& cells, SymbolId filler = S::Lemon) {
+  ReelWindowSymbols window;
   window.fill(filler);
   for (const auto& [cell, symbol] : cells) window[cell] = symbol;
   return window;
@@ -66,7 +66,7 @@ TEST(PaytableTest, EveryRowOnTheMiddleRow) {
       {S::Seven, S::Seven, S::Bell, 8, 0, 3, E::None},
   };
   for (const LineCase& c : cases) {
-    const auto result = EvaluateWindow(MakeWindow({{3, c.a}, {4, c.b}, {5, c.c}}), c.bet);
+    const auto result = EvaluateReelWindow(MakeReelWindow({{3, c.a}, {4, c.b}, {5, c.c}}), c.bet);
     const LineResult& line = result.Lines[0];
     const std::string what = std::string(SymbolName(c.a)) + "," + std::string(SymbolName(c.b)) +
                              "," + std::string(SymbolName(c.c)) + " bet " + std::to_string(c.bet);
@@ -78,7 +78,7 @@ TEST(PaytableTest, EveryRowOnTheMiddleRow) {
 
 TEST(PaytableTest, CoinsPerLineAndLinesPlayedFollowTheBet) {
   for (int32_t bet = 8; bet <= 64; bet += 8) {
-    const auto result = EvaluateWindow(MakeWindow({}), bet);
+    const auto result = EvaluateReelWindow(MakeReelWindow({}), bet);
     EXPECT_EQ(result.CoinsPerLine, bet / 8);
     EXPECT_EQ(result.LinesPlayed, 8);
     EXPECT_EQ(result.CoinsIn, bet);
@@ -116,7 +116,7 @@ TEST(PaytableTest, CherryPaysDependOnLineOrder) {
        6},
   };
   for (const Case& c : cases) {
-    const auto result = EvaluateWindow(MakeWindow(c.cells), 8);
+    const auto result = EvaluateReelWindow(MakeReelWindow(c.cells), 8);
     for (int line = 0; line < kLineCount; ++line) {
       EXPECT_EQ(result.Lines[line].win, c.wins[line]) << c.name << ", line " << line + 1;
     }
@@ -130,7 +130,7 @@ TEST(PaytableTest, SevensAnywhereFeedThePoolAndPayTheScreenBonus) {
   for (int sevens = 0; sevens <= 9; ++sevens) {
     std::map<int, SymbolId> cells;
     for (int cell = 0; cell < sevens; ++cell) cells[cell] = S::Seven;
-    const auto result = EvaluateWindow(MakeWindow(cells), 16);
+    const auto result = EvaluateReelWindow(MakeReelWindow(cells), 16);
     EXPECT_EQ(result.SevenCount, sevens);
     EXPECT_EQ(result.BonusPoolFeed, 2 * sevens) << sevens << " sevens";
     EXPECT_EQ(result.SevensBonus, multiplier[sevens] * 16) << sevens << " sevens";
@@ -138,8 +138,8 @@ TEST(PaytableTest, SevensAnywhereFeedThePoolAndPayTheScreenBonus) {
 }
 
 TEST(PaytableTest, FourSevensWithThreeOnTheTopRow) {
-  const auto result =
-      EvaluateWindow(MakeWindow({{0, S::Seven}, {1, S::Seven}, {2, S::Seven}, {7, S::Seven}}), 16);
+  const auto result = EvaluateReelWindow(
+      MakeReelWindow({{0, S::Seven}, {1, S::Seven}, {2, S::Seven}, {7, S::Seven}}), 16);
   EXPECT_EQ(result.Lines[1].win, 600);
   EXPECT_EQ(result.BonusPoolFeed, 8);
   EXPECT_EQ(result.SevensBonus, 80);
@@ -147,33 +147,34 @@ TEST(PaytableTest, FourSevensWithThreeOnTheTopRow) {
 }
 
 TEST(PaytableTest, AllFruitPaysOnTopOfTheLines) {
-  const WindowSymbols fruit = {S::Watermelon, S::Watermelon, S::Watermelon, S::Orange, S::Grapes,
-                               S::Orange,     S::Grapes,     S::Orange,     S::Grapes};
-  const auto result = EvaluateWindow(fruit, 8);
+  const ReelWindowSymbols fruit = {S::Watermelon, S::Watermelon, S::Watermelon,
+                                   S::Orange,     S::Grapes,     S::Orange,
+                                   S::Grapes,     S::Orange,     S::Grapes};
+  const auto result = EvaluateReelWindow(fruit, 8);
   EXPECT_TRUE(result.AllFruit);
   EXPECT_EQ(result.AllFruitBonus, 160);
   EXPECT_EQ(result.LineTotal(), 20);  // three watermelons on the top row
 
   for (SymbolId intruder : {S::Bell, S::Lemon, S::Seven, S::SingleBar, S::BonusCherry}) {
-    WindowSymbols almost = fruit;
+    ReelWindowSymbols almost = fruit;
     almost[8] = intruder;
-    EXPECT_EQ(EvaluateWindow(almost, 8).AllFruitBonus, 0) << SymbolName(intruder);
+    EXPECT_EQ(EvaluateReelWindow(almost, 8).AllFruitBonus, 0) << SymbolName(intruder);
   }
-  WindowSymbols cherries;
+  ReelWindowSymbols cherries;
   cherries.fill(S::Cherry);
-  EXPECT_EQ(EvaluateWindow(cherries, 8).AllFruitBonus, 160);
+  EXPECT_EQ(EvaluateReelWindow(cherries, 8).AllFruitBonus, 160);
 }
 
 TEST(PaytableTest, CountersMoveOnEveryMatchingLine) {
-  WindowSymbols triples;
+  ReelWindowSymbols triples;
   triples.fill(S::TripleSeven);
-  const auto sevens = EvaluateWindow(triples, 8);
+  const auto sevens = EvaluateReelWindow(triples, 8);
   EXPECT_EQ(sevens.BarRollsAwarded, 56);  // all eight lines
   EXPECT_EQ(sevens.LineTotal(), 800);
 
-  WindowSymbols bells;
+  ReelWindowSymbols bells;
   bells.fill(S::Bell);
-  EXPECT_EQ(EvaluateWindow(bells, 8).BellsTaken, 8);
+  EXPECT_EQ(EvaluateReelWindow(bells, 8).BellsTaken, 8);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ namespace {
 using fakes::EngineHarness;
 using fakes::FindSeed;
 
-int64_t Win(const WindowSymbols& w, int32_t bet) {
-  const WindowEvaluation e = EvaluateWindow(w, bet);
+int64_t Win(const ReelWindowSymbols& w, int32_t bet) {
+  const ReelWindowEvaluation e = EvaluateReelWindow(w, bet);
   return e.LineTotal() + e.ScreenTotal();
 }
 
@@ -24,19 +24,19 @@ TEST(PlayStatisticsTest, CountersAfterFeaturesAndABorrow) {
                                 StripSet::CherryRolls};
   sets.insert(sets.end(), 7, StripSet::BarRolls);
   sets.push_back(StripSet::Base);
-  const auto wanted = [](const std::vector<WindowSymbols>& w) {
-    if (EvaluateWindow(w[0], 8).CherriesTaken != 3) return false;
-    if (EvaluateWindow(w[1], 8).BarRollsAwarded != kBarRollsPerAward) return false;
+  const auto wanted = [](const std::vector<ReelWindowSymbols>& w) {
+    if (EvaluateReelWindow(w[0], 8).CherriesTaken != 3) return false;
+    if (EvaluateReelWindow(w[1], 8).BarRollsAwarded != kBarRollsPerAward) return false;
     for (size_t r = 2; r <= 10; ++r) {
-      if (EvaluateWindow(w[r], 8).BarRollsAwarded != 0) return false;
+      if (EvaluateReelWindow(w[r], 8).BarRollsAwarded != 0) return false;
     }
-    const WindowEvaluation last = EvaluateWindow(w[11], 8);
+    const ReelWindowEvaluation last = EvaluateReelWindow(w[11], 8);
     return last.BellsTaken >= 1 && last.CherriesTaken < 6 && last.BarRollsAwarded == 0;
   };
   const uint32_t seed = FindSeed(sets, wanted);
-  std::vector<WindowSymbols> windows;
+  std::vector<ReelWindowSymbols> windows;
   Random replay(seed);
-  for (StripSet set : sets) windows.push_back(fakes::NextRunWindow(replay, set));
+  for (StripSet set : sets) windows.push_back(fakes::NextRunReelWindow(replay, set));
 
   EngineHarness h(seed);
   PlayCounters earlier;
@@ -66,7 +66,7 @@ TEST(PlayStatisticsTest, CountersAfterFeaturesAndABorrow) {
   EXPECT_EQ(s.cherryRollsStarted, 1);
   EXPECT_EQ(s.barRollsStarted, 1);
   EXPECT_EQ(s.bellPoolsWon, 1);
-  EXPECT_EQ(s.bellPoolWin, pool + EvaluateWindow(windows[11], 8).BonusPoolFeed);
+  EXPECT_EQ(s.bellPoolWin, pool + EvaluateReelWindow(windows[11], 8).BonusPoolFeed);
   EXPECT_EQ(s.cherryRollsWin, Win(windows[1], 8) + Win(windows[2], 8) + Win(windows[3], 8));
   int64_t barRolls = 0;
   for (size_t r = 4; r <= 10; ++r) barRolls += Win(windows[r], 8);

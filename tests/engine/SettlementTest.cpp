@@ -16,14 +16,15 @@ using fakes::EngineHarness;
 constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 
 // Three bells on the middle row, sevens in two corners, nothing else pays.
-constexpr WindowSymbols kBellLineAndTwoSevens = {
+constexpr ReelWindowSymbols kBellLineAndTwoSevens = {
     S::Seven, S::Grapes, S::Orange, S::Bell, S::Bell, S::Bell, S::Watermelon, S::Orange, S::Seven};
 // All fruit, no paying line: the centre cherry opens no line.
-constexpr WindowSymbols kFruitWithoutLines = {S::Watermelon, S::Orange,     S::Grapes,
-                                              S::Orange,     S::Cherry,     S::Watermelon,
-                                              S::Grapes,     S::Watermelon, S::Orange};
-constexpr WindowSymbols kNothing = {S::Seven,  S::Grapes, S::Orange, S::Bell,      S::Watermelon,
-                                    S::Grapes, S::Orange, S::Bell,   S::Watermelon};
+constexpr ReelWindowSymbols kFruitWithoutLines = {S::Watermelon, S::Orange,     S::Grapes,
+                                                  S::Orange,     S::Cherry,     S::Watermelon,
+                                                  S::Grapes,     S::Watermelon, S::Orange};
+constexpr ReelWindowSymbols kNothing = {S::Seven,  S::Grapes,     S::Orange,
+                                        S::Bell,   S::Watermelon, S::Grapes,
+                                        S::Orange, S::Bell,       S::Watermelon};
 
 TEST(SettlementTest, BellPoolPaysWholeWithTheBellLine) {
   EngineHarness h;
@@ -31,7 +32,7 @@ TEST(SettlementTest, BellPoolPaysWholeWithTheBellLine) {
   h.state.BonusPool = 100;
   h.state.Bet = 24;
   h.state.Credits = 500;
-  h.ShowWindow(kBellLineAndTwoSevens);
+  h.ShowReelWindow(kBellLineAndTwoSevens);
 
   h.machine.EvaluateSpin();
 
@@ -60,7 +61,7 @@ TEST(SettlementTest, TwoBellLinesPayThePoolOnceAndRestartTheCountdown) {
   h.state.BonusPool = 70;
   h.state.Bet = 8;
   // Bells on the middle row and the middle column.
-  h.ShowWindow(
+  h.ShowReelWindow(
       {S::Seven, S::Bell, S::Orange, S::Bell, S::Bell, S::Bell, S::Watermelon, S::Bell, S::Grapes});
   const int32_t creditsBefore = h.state.Credits;
   h.machine.EvaluateSpin();
@@ -72,7 +73,7 @@ TEST(SettlementTest, TwoBellLinesPayThePoolOnceAndRestartTheCountdown) {
 TEST(SettlementTest, ScreenPaysAloneCountButFlashNoLine) {
   EngineHarness h;
   h.state.Bet = 8;
-  h.ShowWindow(kFruitWithoutLines);
+  h.ShowReelWindow(kFruitWithoutLines);
   const int32_t creditsBefore = h.state.Credits;
   h.machine.EvaluateSpin();
   EXPECT_EQ(h.state.Credits, creditsBefore + 160);
@@ -85,7 +86,7 @@ TEST(SettlementTest, ScreenPaysAloneCountButFlashNoLine) {
 TEST(SettlementTest, NoPayPlaysNothingButStillStartsTheFlashTimer) {
   EngineHarness h;
   h.state.Bet = 16;
-  h.ShowWindow(kNothing);
+  h.ShowReelWindow(kNothing);
   h.machine.EvaluateSpin();
   // One seven feeds the pool; nothing else happens but the flash timer.
   EXPECT_EQ(h.log.Lines(), (std::vector<std::string>{"StartLineFlashing", "DrawBellPoolMeter"}));
@@ -98,8 +99,8 @@ TEST(SettlementTest, PayingLinesAreMarkedAndRedrawTheCounterRows) {
   h.state.Bet = 8;
   h.state.Cherries = 6;
   // Cherry, cherry, bell on line 8 (reels 7, 5, 3); the cherry on reel 7 also opens line 3.
-  h.ShowWindow({S::Seven, S::Grapes, S::Bell, S::Orange, S::Cherry, S::Grapes, S::Cherry, S::Orange,
-                S::Watermelon});
+  h.ShowReelWindow({S::Seven, S::Grapes, S::Bell, S::Orange, S::Cherry, S::Grapes, S::Cherry,
+                    S::Orange, S::Watermelon});
   h.machine.EvaluateSpin();
   const auto& flash = h.machine.Flash();
   EXPECT_EQ(flash.FlashLine, 3);
@@ -154,7 +155,7 @@ TEST(SettlementTest, WinsSaturateInsteadOfWrapping) {
     h.state.BonusPoolWon = kMaxInt - 5;
     h.state.Bells = 1;
     h.state.Bet = 24;
-    h.ShowWindow(kBellLineAndTwoSevens);
+    h.ShowReelWindow(kBellLineAndTwoSevens);
     h.machine.EvaluateSpin();
     EXPECT_EQ(h.state.Credits, kMaxInt);
     EXPECT_EQ(h.state.BonusPoolWon, kMaxInt);
@@ -164,7 +165,7 @@ TEST(SettlementTest, WinsSaturateInsteadOfWrapping) {
     EngineHarness h;
     h.state.BonusPool = kMaxInt - 1;
     h.state.Bet = 24;
-    h.ShowWindow(kBellLineAndTwoSevens);
+    h.ShowReelWindow(kBellLineAndTwoSevens);
     h.machine.EvaluateSpin();
     EXPECT_EQ(h.state.BonusPool, kMaxInt);
   }
@@ -172,7 +173,7 @@ TEST(SettlementTest, WinsSaturateInsteadOfWrapping) {
     EngineHarness h;
     h.state.Bonus = kMaxInt - 10;
     h.state.Bet = 8;
-    h.ShowWindow(kFruitWithoutLines);
+    h.ShowReelWindow(kFruitWithoutLines);
     h.machine.EvaluateSpin();
     EXPECT_EQ(h.state.Bonus, kMaxInt);
   }

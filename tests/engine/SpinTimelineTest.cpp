@@ -128,7 +128,7 @@ TEST(SpinTimelineTest, BaseSetUpRestartsACherryCountdownThatHasRunOut) {
     EngineHarness h;
     h.state.Cherries = c.cherries;
     h.state.FreeRollMode = true;
-    h.machine.LoadReelStrips();
+    h.machine.ChooseStripsForNextRun();
     EXPECT_EQ(h.state.Cherries, c.after);
     EXPECT_EQ(h.machine.CurrentStripSet(), StripSet::Base);
     EXPECT_FALSE(h.state.FreeRollMode);

@@ -4,9 +4,9 @@
 
 namespace zorvani::fakes {
 
-WindowSymbols NextRunWindow(Random& random, StripSet set, int blurStripHeight) {
+ReelWindowSymbols NextRunReelWindow(Random& random, StripSet set, int blurStripHeight) {
   const ActiveStrips strips = BuildActiveStrips(set);
-  WindowSymbols window{};
+  ReelWindowSymbols window{};
   for (int reel = 0; reel < kReelCount; ++reel) {
     random.Next(static_cast<uint32_t>(blurStripHeight));
     window[reel] = strips[reel][random.Next(kStripLength)];
@@ -15,23 +15,23 @@ WindowSymbols NextRunWindow(Random& random, StripSet set, int blurStripHeight) {
 }
 
 uint32_t FindSeed(const std::vector<StripSet>& runs,
-                  const std::function<bool(const std::vector<WindowSymbols>&)>& wanted,
+                  const std::function<bool(const std::vector<ReelWindowSymbols>&)>& wanted,
                   uint32_t from) {
   for (uint32_t seed = from; seed < from + 10'000'000; ++seed) {
     Random random(seed);
-    std::vector<WindowSymbols> windows;
-    for (StripSet set : runs) windows.push_back(NextRunWindow(random, set));
+    std::vector<ReelWindowSymbols> windows;
+    for (StripSet set : runs) windows.push_back(NextRunReelWindow(random, set));
     if (wanted(windows)) return seed;
   }
   throw std::runtime_error("no seed gives the wanted reel runs");
 }
 
-void EngineHarness::ShowWindow(const WindowSymbols& window, StripSet set) {
+void EngineHarness::ShowReelWindow(const ReelWindowSymbols& window, StripSet set) {
   // Bring the machine onto the wanted strips the way play does, then leave the counters as found.
   const GameState before = state;
   state.CherryRolls = set == StripSet::CherryRolls ? 1 : 0;
   state.BarRolls = set == StripSet::BarRolls ? 1 : 0;
-  machine.LoadReelStrips();
+  machine.ChooseStripsForNextRun();
   state.CherryRolls = before.CherryRolls;
   state.BarRolls = before.BarRolls;
   state.Cherries = before.Cherries;

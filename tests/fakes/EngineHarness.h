@@ -17,11 +17,11 @@ namespace zorvani::fakes {
 
 // The window a reel run will show, drawing from `random` as a run does (offset, then stop, per
 // reel), so that tests can pick seeds with a wanted outcome.
-WindowSymbols NextRunWindow(Random& random, StripSet set, int blurStripHeight = 912);
+ReelWindowSymbols NextRunReelWindow(Random& random, StripSet set, int blurStripHeight = 912);
 
 // The first seed from `from` whose reel runs, on the given strip sets in turn, satisfy `wanted`.
 uint32_t FindSeed(const std::vector<StripSet>& runs,
-                  const std::function<bool(const std::vector<WindowSymbols>&)>& wanted,
+                  const std::function<bool(const std::vector<ReelWindowSymbols>&)>& wanted,
                   uint32_t from = 1);
 
 struct EngineHarness {
@@ -35,7 +35,7 @@ struct EngineHarness {
   }
 
   // Reels showing `window` (reading order) on the given strip set, without running them.
-  void ShowWindow(const WindowSymbols& window, StripSet set = StripSet::Base);
+  void ShowReelWindow(const ReelWindowSymbols& window, StripSet set = StripSet::Base);
 
   GameState state;
   CallLog log;

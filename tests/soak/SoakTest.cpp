@@ -18,9 +18,10 @@
 #include "BorrowDialog.h"
 #include "EngineHarness.h"
 #include "IniFile.h"
+#include "ReelWindowEvaluation.h"
+#include "SavedFields.h"
 #include "SavedGames.h"
 #include "SkinAssets.h"
-#include "WindowEvaluation.h"
 
 namespace zorvani {
 namespace {
@@ -55,21 +56,10 @@ std::vector<std::string> MessagesIn(const std::vector<std::string>& log) {
 // The saved fields of two games differ: which one, for the failure message.
 std::string SavedDifference(const GameState& a, const GameState& b) {
   std::ostringstream out;
-  const std::pair<const char*, int32_t GameState::*> fields[] = {
-      {"Credits", &GameState::Credits},
-      {"Borrowed", &GameState::Borrowed},
-      {"Spins", &GameState::Spins},
-      {"TotalBets", &GameState::TotalBets},
-      {"Bonus", &GameState::Bonus},
-      {"Cherries", &GameState::Cherries},
-      {"Bells", &GameState::Bells},
-      {"BonusPool", &GameState::BonusPool},
-      {"BonusPoolWon", &GameState::BonusPoolWon},
-      {"CherryWon", &GameState::CherryWon},
-      {"BarRollsWon", &GameState::BarRollsWon},
-  };
-  for (const auto& [name, field] : fields) {
-    if (a.*field != b.*field) out << name << " " << a.*field << " != " << b.*field << "; ";
+  for (const SavedNumber& number : kSavedNumbers) {
+    if (a.*number.Field != b.*number.Field) {
+      out << number.Key << " " << a.*number.Field << " != " << b.*number.Field << "; ";
+    }
   }
   if (a.GameName != b.GameName) out << "GameName " << a.GameName << " != " << b.GameName << "; ";
   return out.str();
@@ -103,7 +93,7 @@ class Soak {
   Soak() : harness(20261213), rng(4242) {
     ResetToNewGame(state);
     harness.machine.SetRunListener([this](const RunReport& report) { OnRun(report); });
-    harness.machine.LoadReelStrips();
+    harness.machine.ChooseStripsForNextRun();
   }
 
   // One paid spin, borrowing first when the bet chosen is not covered; fails at the first
@@ -192,26 +182,14 @@ class Soak {
   void SaveAndReload(const IniFile& file, int round) {
     const int slot = round % kSavedGameSlots;
     const std::string name = "Soak " + std::to_string(round);
-    ASSERT_TRUE(SaveLoadGame(state, slot, true, name, file, harness.messages, "12/13/26"));
+    ASSERT_TRUE(SaveGame(state, slot, name, file, harness.messages, "12/13/26"));
     GameState loaded;
     loaded.LastBet = state.LastBet;
-    ASSERT_TRUE(SaveLoadGame(loaded, slot, false, "", file, harness.messages, "01/01/99"));
+    ASSERT_TRUE(LoadGame(loaded, slot, file, "01/01/99"));
     GameState expected = state;
     expected.GameName = name;
     ASSERT_EQ(SavedDifference(loaded, expected), "") << "round " << round;
-    state.Credits = loaded.Credits;
-    state.Borrowed = loaded.Borrowed;
-    state.Spins = loaded.Spins;
-    state.TotalBets = loaded.TotalBets;
-    state.Bonus = loaded.Bonus;
-    state.Cherries = loaded.Cherries;
-    state.Bells = loaded.Bells;
-    state.BonusPool = loaded.BonusPool;
-    state.BonusPoolWon = loaded.BonusPoolWon;
-    state.CherryWon = loaded.CherryWon;
-    state.BarRollsWon = loaded.BarRollsWon;
-    state.GameName = loaded.GameName;
-    state.GameDate = loaded.GameDate;
+    CopySavedFields(loaded, state);
     ASSERT_TRUE(harness.log.Lines().empty()) << harness.log.Lines().front();
   }
 
@@ -240,7 +218,8 @@ class Soak {
  private:
   // Every run's win, as the evaluation of the window it stopped on gives it.
   void OnRun(const RunReport& report) {
-    const WindowEvaluation evaluation = EvaluateWindow(harness.machine.Window(), report.bet);
+    const ReelWindowEvaluation evaluation =
+        EvaluateReelWindow(harness.machine.ReelWindow(), report.bet);
     EXPECT_EQ(report.lineWin, evaluation.LineTotal());
     EXPECT_EQ(report.screenWin, evaluation.ScreenTotal());
     if (report.bellPoolPaid > 0) {

@@ -33,8 +33,8 @@ class SavedGameFileTest : public testing::StorageFixture {
   std::string EightSlots() {
     for (int slot = 0; slot <= kCurrentGameSlot; ++slot) {
       GameState game = fakes::PlayedGame(slot * 10);
-      EXPECT_TRUE(SaveLoadGame(game, slot, true, kNorthern + " " + std::to_string(slot), file_,
-                               messages_, kToday));
+      EXPECT_TRUE(
+          SaveGame(game, slot, kNorthern + " " + std::to_string(slot), file_, messages_, kToday));
     }
     std::string text = "; my games, do not lose them\n" + ReadText(FilePath()) +
                        "a note that is no key\n; the last comment\n";
@@ -44,7 +44,7 @@ class SavedGameFileTest : public testing::StorageFixture {
 
   GameState Load(int slot) {
     GameState game;
-    SaveLoadGame(game, slot, false, "", file_, messages_, kToday);
+    LoadGame(game, slot, file_, kToday);
     return game;
   }
 
@@ -62,7 +62,7 @@ class SavedGameFileTest : public testing::StorageFixture {
     // The game in progress as the file holds it, but for its credits.
     GameState game = fakes::PlayedGame(kCurrentGameSlot * 10);
     game.Credits = credits;
-    return SaveLoadGame(game, kCurrentGameSlot, true, "CurrentGame", file_, messages_, kToday);
+    return SaveGame(game, kCurrentGameSlot, "CurrentGame", file_, messages_, kToday);
   }
 
   IniFile file_{"zorvani.ini"};
@@ -163,7 +163,7 @@ TEST_F(SavedGameFileTest, NamesAreCutAfter30CharactersNotBytes) {
   };
   for (const auto& c : cases) {
     GameState game = fakes::PlayedGame(0);
-    ASSERT_TRUE(SaveLoadGame(game, 2, true, c.name, file_, messages_, kToday));
+    ASSERT_TRUE(SaveGame(game, 2, c.name, file_, messages_, kToday));
     EXPECT_NE(ReadText(FilePath()).find("GameName=" + c.name + "\n"), std::string::npos);
     EXPECT_EQ(Load(2).GameName, c.loaded);
   }

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "CallLog.h"
-#include "PlayedGame.h"
 #include "FakeMessages.h"
+#include "PlayedGame.h"
+#include "SavedFields.h"
 #include "StorageFixture.h"
 
 namespace zorvani {
@@ -26,29 +27,20 @@ constexpr const char* kToday = "03/07/24";
 using fakes::PlayedGame;
 
 void ExpectSameSavedNumbers(const GameState& actual, const GameState& expected) {
-  EXPECT_EQ(actual.Credits, expected.Credits);
-  EXPECT_EQ(actual.Borrowed, expected.Borrowed);
-  EXPECT_EQ(actual.Spins, expected.Spins);
-  EXPECT_EQ(actual.TotalBets, expected.TotalBets);
-  EXPECT_EQ(actual.Bonus, expected.Bonus);
-  EXPECT_EQ(actual.Cherries, expected.Cherries);
-  EXPECT_EQ(actual.Bells, expected.Bells);
-  EXPECT_EQ(actual.BonusPool, expected.BonusPool);
-  EXPECT_EQ(actual.BonusPoolWon, expected.BonusPoolWon);
-  EXPECT_EQ(actual.CherryWon, expected.CherryWon);
-  EXPECT_EQ(actual.BarRollsWon, expected.BarRollsWon);
+  for (const SavedNumber& number : kSavedNumbers) {
+    EXPECT_EQ(actual.*number.Field, expected.*number.Field) << number.Key;
+  }
 }
 
 class SavedGamesTest : public testing::StorageFixture {
  protected:
   bool Save(const GameState& game, int slot, const std::string& name) {
-    GameState copy = game;
-    return SaveLoadGame(copy, slot, true, name, file_, messages_, kToday);
+    return SaveGame(game, slot, name, file_, messages_, kToday);
   }
   GameState Load(int slot) {
     GameState game;
     game.Credits = -1;  // so that a field the load leaves alone shows
-    EXPECT_TRUE(SaveLoadGame(game, slot, false, "", file_, messages_, kToday));
+    EXPECT_TRUE(LoadGame(game, slot, file_, kToday));
     return game;
   }
   fs::path FilePath() const { return config_ / "zorvani.ini"; }
@@ -236,8 +228,7 @@ TEST_F(SavedGamesTest, FailedSaveTellsThePlayerAndReportsIt) {
   WriteText(root_ / "plain", "not a directory");
   const IniFile blocked((root_ / "plain" / "zorvani.ini").string());
   GameState game = PlayedGame();
-  EXPECT_FALSE(
-      SaveLoadGame(game, kCurrentGameSlot, true, "CurrentGame", blocked, messages_, kToday));
+  EXPECT_FALSE(SaveGame(game, kCurrentGameSlot, "CurrentGame", blocked, messages_, kToday));
   EXPECT_EQ(log_.Lines(), std::vector<std::string>{"Message Unable to write to zorvani.ini"});
   ExpectSameSavedNumbers(game, PlayedGame());
 }
@@ -245,8 +236,8 @@ TEST_F(SavedGamesTest, FailedSaveTellsThePlayerAndReportsIt) {
 TEST_F(SavedGamesTest, SlotsOutsideTheNineAreRefused) {
   for (int slot : {-1, 9, 100}) {
     GameState game = PlayedGame();
-    EXPECT_FALSE(SaveLoadGame(game, slot, true, "x", file_, messages_, kToday));
-    EXPECT_FALSE(SaveLoadGame(game, slot, false, "x", file_, messages_, kToday));
+    EXPECT_FALSE(SaveGame(game, slot, "x", file_, messages_, kToday));
+    EXPECT_FALSE(LoadGame(game, slot, file_, kToday));
     ExpectSameSavedNumbers(game, PlayedGame());
   }
   EXPECT_FALSE(fs::exists(FilePath()));

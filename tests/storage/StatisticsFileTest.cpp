@@ -58,10 +58,10 @@ TEST_F(StatisticsFileTest, RoundTripLeavesTheSavedGamesByteForByte) {
   // Two slots and the game in progress, with a comment and an unknown key of the player's own.
   GameState game;
   game.Credits = 4321;
-  ASSERT_TRUE(SaveLoadGame(game, 0, true, "First", file_, messages_, "01/02/24"));
-  ASSERT_TRUE(SaveLoadGame(game, kCurrentGameSlot, true, "", file_, messages_, "01/02/24"));
+  ASSERT_TRUE(SaveGame(game, 0, "First", file_, messages_, "01/02/24"));
+  ASSERT_TRUE(SaveGame(game, kCurrentGameSlot, "", file_, messages_, "01/02/24"));
   WriteText(FilePath(), ReadText(FilePath()) + "; kept by hand\n[GameNo8]\nOwnKey=1\n");
-  ASSERT_TRUE(SaveLoadGame(game, 1, true, "Second", file_, messages_, "01/02/24"));
+  ASSERT_TRUE(SaveGame(game, 1, "Second", file_, messages_, "01/02/24"));
   const std::string slots = TrimEnd(ReadText(FilePath()));
 
   EXPECT_EQ(ReadStatistics(file_), PlayCounters{});  // no section yet
@@ -78,7 +78,7 @@ TEST_F(StatisticsFileTest, RoundTripLeavesTheSavedGamesByteForByte) {
   EXPECT_EQ(ReadStatistics(file_), more);
 
   // And saving a game keeps the statistics.
-  ASSERT_TRUE(SaveLoadGame(game, kCurrentGameSlot, true, "", file_, messages_, "01/02/24"));
+  ASSERT_TRUE(SaveGame(game, kCurrentGameSlot, "", file_, messages_, "01/02/24"));
   EXPECT_EQ(ReadStatistics(file_), more);
   EXPECT_EQ(log_.Lines().size(), 0u);
 }

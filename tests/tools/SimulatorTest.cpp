@@ -22,23 +22,24 @@ TEST(SimulatorTest, PlayedReturnBracketsTheExactReturn) {
     const SimTotals totals = Simulate(options);
     const ExactFigures exact = GameExactFiguresAt(bet);
 
-    EXPECT_EQ(totals.paidSpins, options.spins);
-    EXPECT_EQ(totals.coinsPaid, options.spins * bet);
-    EXPECT_EQ(totals.coinsWon, totals.lineWin + totals.screenWin + totals.cherryRollsWin +
-                                   totals.barRollsWin + totals.bellPoolWin);
+    const PlayCounters& counted = totals.counters;
+    EXPECT_EQ(counted.paidSpins, options.spins);
+    EXPECT_EQ(counted.coinsBet, options.spins * bet);
+    EXPECT_EQ(counted.coinsWon, counted.lineWin + counted.screenWin + counted.cherryRollsWin +
+                                    counted.barRollsWin + counted.bellPoolWin);
     const Interval interval = totals.ReturnInterval(kZ999);
     EXPECT_TRUE(interval.Contains(exact.returnRate))
         << "bet " << bet << ": exact " << exact.returnRate << " outside " << interval.low << " .. "
         << interval.high;
     // Counts of independent-ish events: a generous binomial band.
-    const double spins = static_cast<double>(totals.paidSpins);
+    const double spins = static_cast<double>(counted.paidSpins);
     auto near = [&](int64_t count, double rate) {
       const double expected = rate * spins;
       return std::abs(static_cast<double>(count) - expected) <= 5 * std::sqrt(expected) + 1;
     };
-    EXPECT_TRUE(near(totals.hits, exact.hitFrequency)) << bet;
-    EXPECT_TRUE(near(totals.cherryRollsStarted, exact.cherryRollsStarted)) << bet;
-    EXPECT_TRUE(near(totals.bellPoolsPaid, exact.bellPoolsPaid)) << bet;
+    EXPECT_TRUE(near(counted.hits, exact.hitFrequency)) << bet;
+    EXPECT_TRUE(near(counted.cherryRollsStarted, exact.cherryRollsStarted)) << bet;
+    EXPECT_TRUE(near(counted.bellPoolsWon, exact.bellPoolsPaid)) << bet;
   }
 }
 
@@ -48,8 +49,8 @@ TEST(SimulatorTest, SameSeedSameGame) {
   options.seed = 7;
   options.threads = 2;
   const SimTotals a = Simulate(options), b = Simulate(options);
-  EXPECT_EQ(a.coinsWon, b.coinsWon);
-  EXPECT_EQ(a.freeRespins, b.freeRespins);
+  EXPECT_EQ(a.counters, b.counters);
+  EXPECT_EQ(a.batchReturns, b.batchReturns);
 }
 
 TEST(SimulatorTest, ArgumentsParsed) {

@@ -21,29 +21,30 @@ std::string OneIn(int64_t count, int64_t spins) {
 
 std::string FormatTotals(const SimTotals& t, double seconds) {
   const Interval ci = t.ReturnInterval(kZ99);
+  const PlayCounters& c = t.counters;
   std::string out;
   out += Line("bet                  %d\n", t.bet);
-  out += Line("paid spins           %lld\n", static_cast<long long>(t.paidSpins));
-  out += Line("free re-spins        %lld\n", static_cast<long long>(t.freeRespins));
-  out += Line("coins paid           %lld\n", static_cast<long long>(t.coinsPaid));
-  out += Line("coins won            %lld\n", static_cast<long long>(t.coinsWon));
+  out += Line("paid spins           %lld\n", static_cast<long long>(c.paidSpins));
+  out += Line("free re-spins        %lld\n", static_cast<long long>(c.freeRespins));
+  out += Line("coins paid           %lld\n", static_cast<long long>(c.coinsBet));
+  out += Line("coins won            %lld\n", static_cast<long long>(c.coinsWon));
   out += Line("return               %.4f %%  (99 %% confidence %.4f .. %.4f %%)\n",
-              100 * t.Return(), 100 * ci.low, 100 * ci.high);
-  out += Line("hit frequency        %.4f %%\n", 100 * t.HitFrequency());
-  out += Line("won on lines         %lld\n", static_cast<long long>(t.lineWin));
-  out += Line("won on screen pays   %lld\n", static_cast<long long>(t.screenWin));
+              100 * c.Return(), 100 * ci.low, 100 * ci.high);
+  out += Line("hit frequency        %.4f %%\n", 100 * c.HitFrequency());
+  out += Line("won on lines         %lld\n", static_cast<long long>(c.lineWin));
+  out += Line("won on screen pays   %lld\n", static_cast<long long>(c.screenWin));
   out += Line("Cherry Rolls         %lld started (%s), paid %lld\n",
-              static_cast<long long>(t.cherryRollsStarted),
-              OneIn(t.cherryRollsStarted, t.paidSpins).c_str(),
-              static_cast<long long>(t.cherryRollsWin));
+              static_cast<long long>(c.cherryRollsStarted),
+              OneIn(c.cherryRollsStarted, c.paidSpins).c_str(),
+              static_cast<long long>(c.cherryRollsWin));
   out += Line("Bar Rolls            %lld awarded (%s), paid %lld\n",
-              static_cast<long long>(t.barRollsAwarded),
-              OneIn(t.barRollsAwarded, t.paidSpins).c_str(), static_cast<long long>(t.barRollsWin));
+              static_cast<long long>(c.barRollsStarted),
+              OneIn(c.barRollsStarted, c.paidSpins).c_str(), static_cast<long long>(c.barRollsWin));
   out += Line("Bell Pools           %lld paid (%s), paid %lld\n",
-              static_cast<long long>(t.bellPoolsPaid), OneIn(t.bellPoolsPaid, t.paidSpins).c_str(),
-              static_cast<long long>(t.bellPoolWin));
+              static_cast<long long>(c.bellPoolsWon), OneIn(c.bellPoolsWon, c.paidSpins).c_str(),
+              static_cast<long long>(c.bellPoolWin));
   if (seconds > 0) {
-    out += Line("paid spins a second  %.0f\n", static_cast<double>(t.paidSpins) / seconds);
+    out += Line("paid spins a second  %.0f\n", static_cast<double>(c.paidSpins) / seconds);
   }
   return out;
 }

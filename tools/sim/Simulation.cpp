@@ -25,41 +25,18 @@ SimTotals PlayPaidSpins(int32_t bet, int64_t spins, uint32_t seed, std::atomic<i
   SlotMachine machine(game, EnginePorts{cabinet, sounds, clock, messages}, Random(seed));
   machine.FinishSpinQuickly();
 
-  SimTotals totals;
-  totals.bet = bet;
-  int64_t spinWin = 0;
-  machine.SetRunListener([&](const RunReport& run) {
-    spinWin += run.Won();
-    totals.bellPoolWin += run.bellPoolPaid;
-    totals.bellPoolsPaid += run.bellPoolPaid > 0 ? 1 : 0;
-    totals.cherryRollsStarted += run.cherryRollsAwarded > 0 ? 1 : 0;
-    totals.barRollsAwarded += run.barRollsAwarded / kBarRollsPerAward;
-    switch (run.set) {
-      case StripSet::Base:
-        totals.lineWin += run.lineWin;
-        totals.screenWin += run.screenWin;
-        break;
-      case StripSet::CherryRolls:
-        ++totals.freeRespins;
-        totals.cherryRollsWin += run.lineWin + run.screenWin;
-        break;
-      case StripSet::BarRolls:
-        ++totals.freeRespins;
-        totals.barRollsWin += run.lineWin + run.screenWin;
-        break;
-    }
-  });
+  PlayTally tally;
+  machine.SetRunListener([&tally](const RunReport& run) { tally.Record(run); });
 
+  SimTotals totals;
   const int64_t batch = std::clamp<int64_t>(spins / 100, 1, kLongestBatch);
   int64_t batchWon = 0, inBatch = 0;
   for (int64_t spin = 0; spin < spins; ++spin) {
     // The credits only have to cover the bet; what is won is counted from the runs.
     if (game.Credits < bet || game.Credits > 2 * kBankroll) game.Credits = kBankroll;
-    spinWin = 0;
+    const int64_t wonBefore = tally.Counters().coinsWon;
     machine.PlaySpin();
-    totals.coinsWon += spinWin;
-    totals.hits += spinWin > 0 ? 1 : 0;
-    batchWon += spinWin;
+    batchWon += tally.Counters().coinsWon - wonBefore;
     if (++inBatch == batch) {
       totals.batchReturns.push_back(static_cast<double>(batchWon) /
                                     static_cast<double>(batch * bet));
@@ -68,8 +45,8 @@ SimTotals PlayPaidSpins(int32_t bet, int64_t spins, uint32_t seed, std::atomic<i
     }
   }
   if (done) done->fetch_add(inBatch, std::memory_order_relaxed);
-  totals.paidSpins = spins;
-  totals.coinsPaid = spins * bet;
+  totals.bet = bet;
+  totals.counters = tally.Counters();
   return totals;
 }
 
@@ -77,32 +54,12 @@ SimTotals PlayPaidSpins(int32_t bet, int64_t spins, uint32_t seed, std::atomic<i
 
 void SimTotals::Add(const SimTotals& o) {
   bet = o.bet;
-  paidSpins += o.paidSpins;
-  freeRespins += o.freeRespins;
-  coinsPaid += o.coinsPaid;
-  coinsWon += o.coinsWon;
-  hits += o.hits;
-  cherryRollsStarted += o.cherryRollsStarted;
-  barRollsAwarded += o.barRollsAwarded;
-  bellPoolsPaid += o.bellPoolsPaid;
-  lineWin += o.lineWin;
-  screenWin += o.screenWin;
-  cherryRollsWin += o.cherryRollsWin;
-  barRollsWin += o.barRollsWin;
-  bellPoolWin += o.bellPoolWin;
+  counters.Add(o.counters);
   batchReturns.insert(batchReturns.end(), o.batchReturns.begin(), o.batchReturns.end());
 }
 
-double SimTotals::Return() const {
-  return coinsPaid > 0 ? static_cast<double>(coinsWon) / static_cast<double>(coinsPaid) : 0.0;
-}
-
-double SimTotals::HitFrequency() const {
-  return paidSpins > 0 ? static_cast<double>(hits) / static_cast<double>(paidSpins) : 0.0;
-}
-
 Interval SimTotals::ReturnInterval(double z) const {
-  const double centre = Return();
+  const double centre = counters.Return();
   const size_t n = batchReturns.size();
   if (n < 2) return {-INFINITY, INFINITY};
   double mean = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "PlayTally.h"
 #include "SimOptions.h"
 
 namespace zorvani::sim {
@@ -18,26 +19,12 @@ struct Interval {
 
 struct SimTotals {
   int32_t bet = 0;
-  int64_t paidSpins = 0;
-  int64_t freeRespins = 0;
-  int64_t coinsPaid = 0;
-  int64_t coinsWon = 0;
-  int64_t hits = 0;  // paid spins that won anything, their free re-spins included
-  int64_t cherryRollsStarted = 0;
-  int64_t barRollsAwarded = 0;  // lines of three TripleSeven
-  int64_t bellPoolsPaid = 0;
-  int64_t lineWin = 0;  // of paid runs
-  int64_t screenWin = 0;
-  int64_t cherryRollsWin = 0;
-  int64_t barRollsWin = 0;
-  int64_t bellPoolWin = 0;
+  PlayCounters counters;  // the game's own tally of the paid spins and their free re-spins
   // Return of each complete batch of consecutive paid spins: their spread gives the confidence
   // interval without assuming spins are independent (the countdowns link neighbouring spins).
   std::vector<double> batchReturns;
 
   void Add(const SimTotals& other);
-  double Return() const;
-  double HitFrequency() const;
   // Interval for the long-run return at the two-sided normal quantile z (2.576 for 99 %).
   Interval ReturnInterval(double z) const;
 };

@@ -1,8 +1,8 @@
 #pragma once
-// The arithmetic of one settlement, free of any side effect: from the nine symbols of the window
-// and the bet, what each line pays, which cells take part, the screen pays and how the feature
-// counters move. The settlement applies it to the game; the payoff chart and simulations use it
-// as it is.
+// The arithmetic of one settlement, free of any side effect: from the nine symbols of the reel
+// window and the bet, what each line pays, which cells take part, the screen pays and how the
+// feature counters move. The settlement applies it to the game; the payoff chart and simulations
+// use it as it is.
 
 #include <array>
 #include <cstdint>
@@ -39,8 +39,8 @@ static_assert(MovesOf(LineEffect::TakeThreeCherries).cherriesTaken == 3 &&
               MovesOf(LineEffect::TakeOneBell).bellsTaken == 1 &&
               MovesOf(LineEffect::AwardBarRolls).barRollsAwarded == kBarRollsPerAward);
 
-// Window cell n (reading order) shows reel n + 1.
-using WindowSymbols = std::array<SymbolId, kReelCount>;
+// Reel-window cell n (reading order) shows reel n + 1.
+using ReelWindowSymbols = std::array<SymbolId, kReelCount>;
 
 struct LineResult {
   int32_t win = 0;                       // coins of the line times the row's multiplier
@@ -48,7 +48,7 @@ struct LineResult {
   LineEffect effect = LineEffect::None;  // done even when the line is not played
 };
 
-struct WindowEvaluation {
+struct ReelWindowEvaluation {
   int32_t CoinsPerLine = 0;
   int32_t LinesPlayed = 0;
   int32_t CoinsIn = 0;  // multiplier of the screen pays
@@ -56,9 +56,9 @@ struct WindowEvaluation {
   int SevenCount = 0;
   bool AllFruit = false;
   int32_t SevensBonus = 0;    // screen bonus for three or more sevens
-  int32_t AllFruitBonus = 0;  // screen pay for a window of nothing but fruit
+  int32_t AllFruitBonus = 0;  // screen pay for a reel window of nothing but fruit
   int32_t BonusPoolFeed = 0;  // SevenCount x CoinsPerLine, added to the Bell Pool
-  // What the window does to the feature counters, summed over all eight lines, played or not.
+  // What the reel window does to the feature counters, summed over all eight lines, played or not.
   // The settlement moves the game's counters by exactly these amounts.
   int32_t CherriesTaken = 0;
   int32_t BellsTaken = 0;
@@ -82,6 +82,6 @@ LineStake StakeOf(int32_t bet);
 
 // Coins per line is bet div 8 and lines played is bet div coins per line, as the settlement sets
 // them; bet must be at least 8.
-WindowEvaluation EvaluateWindow(const WindowSymbols& window, int32_t bet);
+ReelWindowEvaluation EvaluateReelWindow(const ReelWindowSymbols& reelWindow, int32_t bet);
 
 }  // namespace zorvani

@@ -1,4 +1,4 @@
-#include "WindowEvaluation.h"
+#include "ReelWindowEvaluation.h"
 
 #include "Saturating.h"
 
@@ -33,7 +33,7 @@ static_assert(
 
 }  // namespace
 
-int64_t WindowEvaluation::LineTotal() const {
+int64_t ReelWindowEvaluation::LineTotal() const {
   int64_t total = 0;
   for (const LineResult& line : Lines) total += line.win;
   return total;
@@ -55,17 +55,17 @@ LineStake StakeOf(int32_t bet) {
   return stake;
 }
 
-WindowEvaluation EvaluateWindow(const WindowSymbols& window, int32_t bet) {
-  WindowEvaluation result;
+ReelWindowEvaluation EvaluateReelWindow(const ReelWindowSymbols& reelWindow, int32_t bet) {
+  ReelWindowEvaluation result;
   const LineStake stake = StakeOf(bet);
   result.CoinsPerLine = stake.CoinsPerLine;
   result.LinesPlayed = stake.LinesPlayed;
   result.CoinsIn = stake.CoinsIn;
 
-  // Branch-free: random windows make these tests unpredictable.
+  // Branch-free: random reel windows make these tests unpredictable.
   bool allFruit = true;
   int sevens = 0;
-  for (SymbolId symbol : window) {
+  for (SymbolId symbol : reelWindow) {
     sevens += symbol == SymbolId::Seven ? 1 : 0;
     allFruit &= IsFruit(symbol);
   }
@@ -77,7 +77,8 @@ WindowEvaluation EvaluateWindow(const WindowSymbols& window, int32_t bet) {
   uint32_t moves = 0;
   for (int line = 0; line < kLineCount; ++line) {
     const LineCells& cells = kPaylineCells[line];
-    const LineMatch match = MatchLine(window[cells[0]], window[cells[1]], window[cells[2]]);
+    const LineMatch match =
+        MatchLine(reelWindow[cells[0]], reelWindow[cells[1]], reelWindow[cells[2]]);
     const int32_t coins = stake.CoinsOn(line);
     LineResult& out = result.Lines[line];
     out.win =

@@ -64,7 +64,7 @@ struct ButtonGeometry {
   DesignPoint drawn;  // the picture's top-left corner
 };
 
-// SPIN is drawn one design pixel further right than it is hit, as the others are not.
+// Each picture lies inside its hit area; SPIN's stands one design pixel right of the others'.
 inline constexpr std::array<ButtonGeometry, kButtonCount> kButtons = {{
     {CabinetButton::BetMax, {582, 656, 474, 530}, {582, 474}},
     {CabinetButton::Spin, {582, 656, 283, 339}, {583, 283}},

@@ -25,7 +25,8 @@ int DigitGlyphWidth(const ArtSpec& spec) {
 }
 
 QSize EmblemSize(const ArtSpec& spec) {
-  return {AtDensity(125, spec.densityPercent), AtDensity(70, spec.densityPercent)};
+  return {AtDensity(kEmblemWidth, spec.densityPercent),
+          AtDensity(kEmblemHeight, spec.densityPercent)};
 }
 
 QString ArtVersion() {

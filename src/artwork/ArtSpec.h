@@ -7,15 +7,14 @@
 #include <QString>
 #include <array>
 
+#include "CabinetGeometry.h"
+
 namespace zorvani {
 
-// Buttons in the order BET MAX, SPIN, STOP, BET ONE.
-inline constexpr int kBuiltInButtonCount = 4;
-
 struct ArtSpec {
-  int cabinetWidth = 800;
+  int cabinetWidth = kDesignWidth;
   int densityPercent = 100;
-  std::array<QSize, kBuiltInButtonCount> buttonSizes{};
+  std::array<QSize, kButtonCount> buttonSizes{};  // indexed by CabinetButton
 
   bool operator==(const ArtSpec&) const = default;
 };

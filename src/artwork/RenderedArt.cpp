@@ -8,19 +8,15 @@
 namespace zorvani {
 namespace {
 
-constexpr std::array<art::ButtonKind, kBuiltInButtonCount> kButtonKinds = {
-    art::ButtonKind::BetMax, art::ButtonKind::Spin, art::ButtonKind::Stop, art::ButtonKind::BetOne};
-
 QSize Scaled(const ScreenScale& scale, int width, int height) {
   return {std::max(scale(width), 1), std::max(scale(height), 1)};
 }
 
-// The emblem lies centred in the cabinet's top-left corner area, 140 design pixels wide, 10
-// design pixels from the top, as the display places it.
+// Where the display places the emblem.
 QRect EmblemPlace(const ArtSpec& spec) {
   const ScreenScale scale(spec.cabinetWidth);
   const QSize size = EmblemSize(spec);
-  return {QPoint((scale(140) - size.width()) / 2, scale(10)), size};
+  return {QPoint((scale(kEmblemAreaWidth) - size.width()) / 2, scale(kEmblemTop)), size};
 }
 
 QImage MaskImage(const art::IndexedImage& mask) {
@@ -50,9 +46,10 @@ std::vector<const QImage*> RenderedArt::Pictures() const {
 
 std::vector<QSize> ExpectedSizes(const ArtSpec& spec) {
   const ScreenScale scale(spec.cabinetWidth);
-  const QSize strip = Scaled(scale, 76, 912);
-  const QSize icon = Scaled(scale, 16, 16);
-  std::vector<QSize> sizes = {Scaled(scale, 800, 600), strip, strip, Scaled(scale, 304, 304),
+  const QSize strip = Scaled(scale, kCellSize, kBlurStripHeight);
+  const QSize icon = Scaled(scale, kIconSize, kIconSize);
+  std::vector<QSize> sizes = {Scaled(scale, kDesignWidth, kDesignHeight), strip, strip,
+                              Scaled(scale, 4 * kCellSize, 4 * kCellSize),
                               QSize(icon.width(), 3 * icon.height())};
   for (int lit = 0; lit < 2; ++lit)
     sizes.insert(sizes.end(), spec.buttonSizes.begin(), spec.buttonSizes.end());
@@ -92,9 +89,10 @@ std::optional<RenderedArt> RenderArt(const ArtSpec& spec, std::string* error,
     if (cancelled()) return fail("cancelled");
     art.symbolSheet = art::SymbolSheet(width);
     art.bonusIcons = art::BonusIcons(width);
-    for (size_t i = 0; i < kButtonKinds.size(); ++i) {
-      art.unlitButtons[i] = art::ButtonFace(kButtonKinds[i], false, spec.buttonSizes[i]);
-      art.litButtons[i] = art::ButtonFace(kButtonKinds[i], true, spec.buttonSizes[i]);
+    for (const ButtonGeometry& button : kButtons) {
+      const size_t i = IndexOf(button.button);
+      art.unlitButtons[i] = art::ButtonFace(button.button, false, spec.buttonSizes[i]);
+      art.litButtons[i] = art::ButtonFace(button.button, true, spec.buttonSizes[i]);
     }
     art.digitsRed = art::LedDigitsImage(false, DigitGlyphWidth(spec));
     art.digitsGreen = art::LedDigitsImage(true, DigitGlyphWidth(spec));

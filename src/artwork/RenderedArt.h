@@ -23,7 +23,7 @@ struct RenderedArt {
   QImage bonusBlurStrip;  // the same size
   QImage symbolSheet;     // ScreenScale of 304 x 304; cell k at ScreenScale(76) times (k%4, k/4)
   QImage bonusIcons;      // three icons ScreenScale(16) square, one above the other
-  std::array<QImage, kBuiltInButtonCount> unlitButtons, litButtons;  // the spec's sizes
+  std::array<QImage, kButtonCount> unlitButtons, litButtons;  // the spec's sizes
   QImage digitsRed, digitsGreen;  // 188 x 21 at 16 pixels a glyph, scaled by the density
   QImage logo, logoMask;          // the emblem, and its mask: black opaque, white transparent
 

@@ -27,11 +27,10 @@ Match Find(const RenderedArt& art, const QString& name, QSize fileSize, const QR
   for (const Whole& w : wholes) {
     if (name == QLatin1String(w.name)) return {w.picture, whole};
   }
-  // A button file holds the unlit state above the lit one.
-  const char* buttons[kBuiltInButtonCount] = {"bet5but.jpg", "spinbut.jpg", "stopbut.jpg",
-                                              "bet1but.jpg"};
+  // A button file holds the unlit state above the lit one; indexed by CabinetButton.
+  const char* buttons[kButtonCount] = {"bet5but.jpg", "spinbut.jpg", "stopbut.jpg", "bet1but.jpg"};
   const int half = fileSize.height() / 2;
-  for (size_t i = 0; i < kBuiltInButtonCount; ++i) {
+  for (size_t i = 0; i < kButtonCount; ++i) {
     if (name != QLatin1String(buttons[i])) continue;
     if (from.top() < half) return {&art.unlitButtons[i], QRect(0, 0, fileSize.width(), half)};
     return {&art.litButtons[i], QRect(0, half, fileSize.width(), fileSize.height() - half)};

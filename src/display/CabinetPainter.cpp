@@ -5,15 +5,15 @@
 namespace zorvani {
 namespace {
 
-const QImage& ButtonPicture(const SkinAssets& assets, ButtonCode code) {
-  switch (code) {
-    case ButtonCode::BetMax:
+const QImage& ButtonPicture(const SkinAssets& assets, CabinetButton button) {
+  switch (button) {
+    case CabinetButton::BetMax:
       return assets.BetMaxButton;
-    case ButtonCode::BetOne:
+    case CabinetButton::BetOne:
       return assets.BetOneButton;
-    case ButtonCode::Stop:
+    case CabinetButton::Stop:
       return assets.StopButton;
-    case ButtonCode::Spin:
+    case CabinetButton::Spin:
       break;
   }
   return assets.SpinButton;
@@ -76,14 +76,15 @@ void CabinetPainter::PreparePictures() {
   const QImage& backgroundPicture = assets_.BackgroundPicture;
   background_ = assets_.ScaledPicture(backgroundPicture, backgroundPicture.rect(), surface_.size());
   // A button picture's pixel size counts in design units: the button grows with the cabinet.
-  for (size_t i = 0; i < kButtonPlaces.size(); ++i) {
-    const ButtonPlace& place = kButtonPlaces[i];
-    const QImage& picture = ButtonPicture(assets_, place.code);
+  for (const ButtonGeometry& button : kButtons) {
+    const DesignPoint place = button.drawn;
+    const QImage& picture = ButtonPicture(assets_, button.button);
     const int w = picture.width(), h = picture.height();
     const QRect target(QPoint(scale_(place.x), scale_(place.y)),
                        QPoint(scale_(place.x + w) - 1, scale_(place.y + h / 2) - 1));
-    buttons_[i] = {target, assets_.ScaledPicture(picture, QRect(0, 0, w, h / 2), target.size()),
-                   assets_.ScaledPicture(picture, QRect(0, h / 2, w, h - h / 2), target.size())};
+    buttons_[IndexOf(button.button)] = {
+        target, assets_.ScaledPicture(picture, QRect(0, 0, w, h / 2), target.size()),
+        assets_.ScaledPicture(picture, QRect(0, h / 2, w, h - h / 2), target.size())};
   }
   // The feature counters' icons, square, their design size scaled once here (the places they are
   // drawn at may be a pixel larger, which the cleared row leaves black).
@@ -97,11 +98,12 @@ void CabinetPainter::PreparePictures() {
 }
 
 void CabinetPainter::Redraw() {
-  const std::array<bool, 4> lit = lit_;
+  const std::array<bool, kButtonCount> lit = lit_;
   const std::optional<int> winnings = winningsShown_;
   PaintCabinet();
-  for (size_t i = 0; i < kButtonPlaces.size(); ++i) {
-    if (lit[i] != lit_[i]) DrawButton(kButtonPlaces[i].code, lit[i]);
+  for (const ButtonGeometry& button : kButtons) {
+    const size_t i = IndexOf(button.button);
+    if (lit[i] != lit_[i]) DrawButton(button.button, lit[i]);
   }
   if (winnings) DrawWinningsMeter(*winnings);
   // A reel that is settling bounces a snapshot of its cell: take it again at the new size.
@@ -129,10 +131,10 @@ void CabinetPainter::PaintCabinet() {
   DrawCreditsMeter();
   DrawBellPoolMeter();
   DrawBetMeter();
-  DrawButton(ButtonCode::BetMax, true);
-  DrawButton(ButtonCode::Spin, true);
-  DrawButton(ButtonCode::Stop, false);
-  DrawButton(ButtonCode::BetOne, true);
+  DrawButton(CabinetButton::BetMax, true);
+  DrawButton(CabinetButton::Spin, true);
+  DrawButton(CabinetButton::Stop, false);
+  DrawButton(CabinetButton::BetOne, true);
   DrawCherryRow();
   DrawBellRow();
   DrawEmblem();
@@ -165,20 +167,12 @@ void CabinetPainter::StopLineFlashing() {
   if (hooks_.flashTimer) hooks_.flashTimer(false);
 }
 
-size_t CabinetPainter::ButtonIndex(ButtonCode code) const {
-  for (size_t i = 0; i < kButtonPlaces.size(); ++i) {
-    if (kButtonPlaces[i].code == code) return i;
-  }
-  return 3;  // any other code draws SPIN
-}
-
-void CabinetPainter::DrawButton(ButtonCode code, bool lit) {
-  const size_t index = ButtonIndex(code);
-  const ScaledButton& button = buttons_[index];
-  lit_[index] = lit;
+void CabinetPainter::DrawButton(CabinetButton button, bool lit) {
+  const ScaledButton& scaled = buttons_[IndexOf(button)];
+  lit_[IndexOf(button)] = lit;
   QPainter painter(&surface_);
-  painter.drawImage(button.place.topLeft(), lit ? button.lit : button.unlit);
-  Changed(button.place);
+  painter.drawImage(scaled.place.topLeft(), lit ? scaled.lit : scaled.unlit);
+  Changed(scaled.place);
 }
 
 }  // namespace zorvani

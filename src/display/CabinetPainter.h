@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "Cabinet.h"
-#include "CabinetLayout.h"
+#include "CabinetGeometry.h"
 #include "DigitDisplay.h"
 #include "GameState.h"
 #include "PanelFonts.h"
@@ -66,7 +66,7 @@ class CabinetPainter : public Cabinet {
   void CreateSettleBuffer(int cell) override;
   void ReleaseSettleBuffer(int cell) override;
   void DrawCellBox(int cell) override;
-  void DrawButton(ButtonCode code, bool lit) override;
+  void DrawButton(CabinetButton button, bool lit) override;
   void DrawStatusPanel() override;
   void DrawCreditsMeter() override;
   void DrawBetMeter() override;
@@ -87,7 +87,6 @@ class CabinetPainter : public Cabinet {
   void DrawMeter(int value, int rightDesign, int top, bool green);
   void DrawEmblem();
   void DrawIconRow(int count, int maxIcons, int iconRow, bool rightToLeft);
-  size_t ButtonIndex(ButtonCode code) const;
 
   const SkinAssets& assets_;
   const GameState& state_;
@@ -102,9 +101,9 @@ class CabinetPainter : public Cabinet {
 
   QImage surface_;
   QImage background_;  // stretched to the cabinet once
-  std::array<ScaledButton, 4> buttons_;
+  std::array<ScaledButton, kButtonCount> buttons_;
   std::array<QImage, 3> bonusIcons_;  // bar, cherries, bell, each scaled to ScreenScale(16)
-  std::array<bool, 4> lit_{};         // as last drawn, in the order of kButtonPlaces
+  std::array<bool, kButtonCount> lit_{};  // as last drawn
   std::optional<int> winningsShown_;
   std::array<QImage, kReelCount> settleBuffers_;
   int meterRowY_ = 0;

@@ -6,7 +6,7 @@
 #include <QFont>
 #include <array>
 
-#include "CabinetLayout.h"
+#include "CabinetGeometry.h"
 #include "DigitDisplay.h"
 #include "ScreenScale.h"
 

@@ -18,6 +18,21 @@ struct BuiltInFile {
   const char* name;  // under :/art/
 };
 
+// Symbol sheets a skin may ship ready-made for one cabinet width, in pixels; their cells are taken
+// as they stand (98 at 1024 wide, where the scaled cell would be 97).
+struct PreScaledSheet {
+  int cabinetWidth;
+  const char* suffix;  // after the skin prefix
+  int cellSize;
+};
+constexpr std::array<PreScaledSheet, 5> kPreScaledSheets = {{
+    {1600, "152.jpg", 152},
+    {1280, "122.jpg", 122},
+    {1152, "110.jpg", 110},
+    {1024, "98.jpg", 98},
+    {640, "61.jpg", 61},
+}};
+
 constexpr std::array<BuiltInFile, 13> kBuiltInFiles = {{
     {&SkinAssets::BackgroundPicture, "background.jpg"},
     {&SkinAssets::BlurStripPicture, "blur.jpg"},

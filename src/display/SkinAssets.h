@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "CabinetLayout.h"
+#include "CabinetGeometry.h"
 #include "Messages.h"
 #include "RenderedArt.h"
 #include "ScreenScale.h"

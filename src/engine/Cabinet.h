@@ -2,10 +2,9 @@
 // What the game asks of the cabinet's display. Every call draws at once from the game state the
 // display reads; nothing is queued. Cells are reel-window cells 0..8 (cell n shows reel n + 1).
 
-namespace zorvani {
+#include "CabinetGeometry.h"
 
-// The cabinet buttons, by the letter the game names them with.
-enum class ButtonCode : char { BetMax = 'M', Spin = 'S', BetOne = '1', Stop = 'T' };
+namespace zorvani {
 
 class Cabinet {
  public:
@@ -26,7 +25,7 @@ class Cabinet {
   // The cell as a plain box (white, black in free re-spins): the dark phase of a flashing line.
   virtual void DrawCellBox(int cell) = 0;
 
-  virtual void DrawButton(ButtonCode code, bool lit) = 0;
+  virtual void DrawButton(CabinetButton button, bool lit) = 0;
   virtual void DrawStatusPanel() = 0;
   virtual void DrawCreditsMeter() = 0;
   virtual void DrawBetMeter() = 0;

@@ -1,43 +1,17 @@
 #pragma once
 // The clickable areas of the painted cabinet: the four buttons and the emblem. Button areas are
-// design-space rectangles (both bounds inclusive) mapped through ScreenScale; the emblem keeps
+// the design-space hit rectangles of CabinetGeometry mapped through ScreenScale; the emblem keeps
 // the pixel size of its picture.
 
-#include <array>
-
+#include "CabinetGeometry.h"
 #include "ScreenScale.h"
 
 namespace zorvani {
 
-enum class ControlArea { Stop, Spin, BetOne, BetMax, Emblem };
+// The screen rectangle (both bounds inclusive) that answers a button's clicks.
+AreaRect ButtonArea(CabinetButton button, const ScreenScale& scale);
 
-struct AreaRect {
-  int left, right, top, bottom;  // inclusive
-  constexpr bool Contains(int x, int y) const {
-    return x >= left && x <= right && y >= top && y <= bottom;
-  }
-};
-
-struct DesignArea {
-  ControlArea area;
-  AreaRect design;
-};
-
-// In the order the mouse handler tests them after STOP.
-inline constexpr std::array<DesignArea, 4> kButtonAreas = {{
-    {ControlArea::Stop, {582, 656, 345, 401}},
-    {ControlArea::Spin, {582, 656, 283, 339}},
-    {ControlArea::BetOne, {582, 656, 409, 465}},
-    {ControlArea::BetMax, {582, 656, 474, 530}},
-}};
-
-inline constexpr int kEmblemWidth = 125;  // of the built-in emblem picture
-inline constexpr int kEmblemHeight = 70;
-
-// The screen rectangle of a button area.
-AreaRect ButtonArea(ControlArea area, const ScreenScale& scale);
-
-// The emblem sits centred in the first 140 design units, 10 units down.
+// The screen rectangle of an emblem picture of the given pixel size.
 AreaRect EmblemArea(const ScreenScale& scale, int emblemWidth, int emblemHeight);
 
 }  // namespace zorvani

@@ -17,7 +17,7 @@ struct NullCabinet : Cabinet {
   void CreateSettleBuffer(int) override {}
   void ReleaseSettleBuffer(int) override {}
   void DrawCellBox(int) override {}
-  void DrawButton(ButtonCode, bool) override {}
+  void DrawButton(CabinetButton, bool) override {}
   void DrawStatusPanel() override {}
   void DrawCreditsMeter() override {}
   void DrawBetMeter() override {}

@@ -57,13 +57,13 @@ void SlotMachine::PressKey(CabinetKey key) {
 }
 
 bool SlotMachine::PressAt(int x, int y, int emblemWidth, int emblemHeight) {
-  if (ButtonArea(ControlArea::Stop, scale_).Contains(x, y)) state_.StopRequested = true;
+  if (ButtonArea(CabinetButton::Stop, scale_).Contains(x, y)) state_.StopRequested = true;
   if (Busy()) return false;
-  if (ButtonArea(ControlArea::Spin, scale_).Contains(x, y)) {
+  if (ButtonArea(CabinetButton::Spin, scale_).Contains(x, y)) {
     PlaySpin();
-  } else if (ButtonArea(ControlArea::BetOne, scale_).Contains(x, y)) {
+  } else if (ButtonArea(CabinetButton::BetOne, scale_).Contains(x, y)) {
     BetOne();
-  } else if (ButtonArea(ControlArea::BetMax, scale_).Contains(x, y)) {
+  } else if (ButtonArea(CabinetButton::BetMax, scale_).Contains(x, y)) {
     BetMax();
   }
   return EmblemArea(scale_, emblemWidth, emblemHeight).Contains(x, y);

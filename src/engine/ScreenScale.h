@@ -6,10 +6,9 @@
 
 #include <cstdint>
 
-namespace zorvani {
+#include "CabinetGeometry.h"
 
-inline constexpr int kDesignWidth = 800;
-inline constexpr int kDesignHeight = 600;
+namespace zorvani {
 
 class ScreenScale {
  public:

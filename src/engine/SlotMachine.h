@@ -43,7 +43,6 @@ enum class CabinetKey { Enter, Space, B, M, S, Other };
 
 inline constexpr const char* kNoBetMessage = "No bet was placed!";
 inline constexpr const char* kOutOfCreditsMessage = "You are out of credits...better borrow some!";
-inline constexpr int kBaseBlurStripHeight = 912;  // of the built-in blur strip at 800 wide
 
 class SlotMachine {
  public:
@@ -125,7 +124,7 @@ class SlotMachine {
   Messages& messages_;
   Random random_;
   ScreenScale scale_;
-  int blurStripHeight_ = kBaseBlurStripHeight;
+  int blurStripHeight_ = kBlurStripHeight;
 
   const ActiveStrips* strips_ = &StripsOf(StripSet::Base);
   StripSet stripSet_ = StripSet::Base;

@@ -51,10 +51,10 @@ void SlotMachine::PlaySpin() {
   state_.Spinning = true;
   spinInProgress_ = true;
   if (spinListener_) spinListener_(true);
-  cabinet_.DrawButton(ButtonCode::BetMax, false);
-  cabinet_.DrawButton(ButtonCode::Spin, false);
-  cabinet_.DrawButton(ButtonCode::BetOne, false);
-  cabinet_.DrawButton(ButtonCode::Stop, true);
+  cabinet_.DrawButton(CabinetButton::BetMax, false);
+  cabinet_.DrawButton(CabinetButton::Spin, false);
+  cabinet_.DrawButton(CabinetButton::BetOne, false);
+  cabinet_.DrawButton(CabinetButton::Stop, true);
   cabinet_.DrawStatusPanel();
   cabinet_.DrawCreditsMeter();
   cabinet_.DrawBetMeter();
@@ -77,9 +77,9 @@ void SlotMachine::PlaySpin() {
   state_.Spinning = false;
   spinInProgress_ = false;
   if (spinListener_) spinListener_(false);
-  cabinet_.DrawButton(ButtonCode::BetMax, true);
-  cabinet_.DrawButton(ButtonCode::Spin, true);
-  cabinet_.DrawButton(ButtonCode::BetOne, true);
+  cabinet_.DrawButton(CabinetButton::BetMax, true);
+  cabinet_.DrawButton(CabinetButton::Spin, true);
+  cabinet_.DrawButton(CabinetButton::BetOne, true);
 }
 
 void SlotMachine::ChooseStripsForNextRun() {
@@ -138,7 +138,7 @@ void SlotMachine::RunReels() {
     cabinet_.DrawReelCell(reel);
     cabinet_.ReleaseSettleBuffer(reel);
   }
-  cabinet_.DrawButton(ButtonCode::Stop, false);
+  cabinet_.DrawButton(CabinetButton::Stop, false);
 }
 
 void SlotMachine::AnimateStep(int& step, std::array<int, kReelCount>& rollOffset) {

@@ -241,7 +241,7 @@ TEST(MainWindowTest, CabinetIsCentredInAWiderWindowAndItsSpinAnswersThere) {
   EXPECT_EQ(shown.pixelColor(left - 1, 50), QColor(Qt::black));
   EXPECT_EQ(shown.pixelColor(left + cabinet.width(), 50), QColor(Qt::black));
 
-  const AreaRect spin = ButtonArea(ControlArea::Spin, ScreenScale(cabinet.width()));
+  const AreaRect spin = ButtonArea(CabinetButton::Spin, ScreenScale(cabinet.width()));
   const QPoint spinCentre((spin.left + spin.right) / 2, (spin.top + spin.bottom) / 2);
   const GameState before = window.State();
   // Where SPIN would be without the centring lies the reel window: nothing happens.

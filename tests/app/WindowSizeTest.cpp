@@ -65,7 +65,8 @@ void ExpectCabinetFillsTheView(const MainWindow& window) {
 // The centre of SPIN in the view's coordinates.
 QPointF SpinCentre(const MainWindow& window) {
   const ScreenScale scale(window.Painter().Surface().width());
-  const QPointF device(scale(kButtonPlaces[3].x + 37), scale(kButtonPlaces[3].y + 28));
+  const DesignPoint spin = GeometryOf(CabinetButton::Spin).drawn;
+  const QPointF device(scale(spin.x + kButtonWidth / 2), scale(spin.y + kButtonHeight / 2));
   return window.View()->CabinetRect().topLeft() + device / window.View()->devicePixelRatioF();
 }
 

@@ -140,14 +140,14 @@ TEST(CabinetPainterTest, DigitsClearOneGlyphBeyondTheNumber) {
 TEST(CabinetPainterTest, ButtonsAreStretchedFromTheirHalves) {
   {
     CabinetFixture f(800);
-    f.painter->DrawButton(ButtonCode::Spin, true);
+    f.painter->DrawButton(CabinetButton::Spin, true);
     EXPECT_EQ(f.Surface().copy(583, 283, 74, 56), f.assets.SpinButton.copy(0, 56, 74, 56));
-    f.painter->DrawButton(static_cast<ButtonCode>('X'), false);  // any other code draws SPIN
+    f.painter->DrawButton(CabinetButton::Spin, false);
     EXPECT_EQ(f.Surface().copy(583, 283, 74, 56), f.assets.SpinButton.copy(0, 0, 74, 56));
   }
   CabinetFixture f(1024);
   f.updated = QRect();
-  f.painter->DrawButton(ButtonCode::BetMax, false);
+  f.painter->DrawButton(CabinetButton::BetMax, false);
   EXPECT_EQ(f.updated, QRect(QPoint(744, 606), QPoint(838, 677)));
 }
 

@@ -59,15 +59,15 @@ TEST(RescaleTest, WholeSpinAcrossResizesLandsOnTheSameStops) {
 TEST(RescaleTest, RedrawKeepsLitButtonsAndTheLastWin) {
   CabinetFixture f(800);
   f.painter->PaintCabinet();
-  f.painter->DrawButton(ButtonCode::Stop, true);
-  f.painter->DrawButton(ButtonCode::Spin, false);
+  f.painter->DrawButton(CabinetButton::Stop, true);
+  f.painter->DrawButton(CabinetButton::Spin, false);
   f.painter->DrawWinningsMeter(77);
   f.Resize(1600);
 
   CabinetFixture expected(1600);
   expected.painter->PaintCabinet();
-  expected.painter->DrawButton(ButtonCode::Stop, true);
-  expected.painter->DrawButton(ButtonCode::Spin, false);
+  expected.painter->DrawButton(CabinetButton::Stop, true);
+  expected.painter->DrawButton(CabinetButton::Spin, false);
   expected.painter->DrawWinningsMeter(77);
   ASSERT_EQ(f.Surface().size(), QSize(1600, 1200));
   EXPECT_EQ(f.Surface(), expected.Surface());

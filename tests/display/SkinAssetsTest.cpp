@@ -135,8 +135,8 @@ TEST(SkinAssetsTest, ReplacementButtonChangesOnlyItsButton) {
   EXPECT_EQ(f.assets.StopButton, builtIn.StopButton);
 
   // BET MAX now covers 74 x 40 at (582, 474); lit SPIN still shows its own lower half.
-  f.painter->DrawButton(ButtonCode::BetMax, true);
-  f.painter->DrawButton(ButtonCode::Spin, true);
+  f.painter->DrawButton(CabinetButton::BetMax, true);
+  f.painter->DrawButton(CabinetButton::Spin, true);
   const QImage& s = f.Surface();
   EXPECT_LT(QColor(s.pixel(600, 490)).red(), 40);
   EXPECT_GT(QColor(s.pixel(600, 490)).blue(), 200);

@@ -194,20 +194,20 @@ TEST(ControlsTest, ScreenScaleTruncatesTheExactProduct) {
 TEST(ControlsTest, HitRectanglesScaleWithTheScreen) {
   struct Case {
     int width;
-    ControlArea area;
+    CabinetButton button;
     AreaRect expected;
   };
   const Case cases[] = {
-      {800, ControlArea::Spin, {582, 656, 283, 339}},
-      {800, ControlArea::BetMax, {582, 656, 474, 530}},
-      {1024, ControlArea::Spin, {744, 839, 362, 433}},
-      {1024, ControlArea::Stop, {744, 839, 441, 513}},
-      {1024, ControlArea::BetOne, {744, 839, 523, 595}},
-      {1024, ControlArea::BetMax, {744, 839, 606, 678}},
-      {1600, ControlArea::Stop, {1164, 1312, 690, 802}},
+      {800, CabinetButton::Spin, {582, 656, 283, 339}},
+      {800, CabinetButton::BetMax, {582, 656, 474, 530}},
+      {1024, CabinetButton::Spin, {744, 839, 362, 433}},
+      {1024, CabinetButton::Stop, {744, 839, 441, 513}},
+      {1024, CabinetButton::BetOne, {744, 839, 523, 595}},
+      {1024, CabinetButton::BetMax, {744, 839, 606, 678}},
+      {1600, CabinetButton::Stop, {1164, 1312, 690, 802}},
   };
   for (const Case& c : cases) {
-    const AreaRect r = ButtonArea(c.area, ScreenScale(c.width));
+    const AreaRect r = ButtonArea(c.button, ScreenScale(c.width));
     EXPECT_EQ(std::tie(r.left, r.right, r.top, r.bottom),
               std::tie(c.expected.left, c.expected.right, c.expected.top, c.expected.bottom))
         << c.width;
@@ -218,10 +218,28 @@ TEST(ControlsTest, HitRectanglesScaleWithTheScreen) {
   };
   for (const EmblemCase& c :
        {EmblemCase{1024, {27, 152, 12, 82}}, EmblemCase{800, {7, 132, 10, 80}}}) {
-    const AreaRect e = EmblemArea(ScreenScale(c.width), 125, 70);
+    const AreaRect e = EmblemArea(ScreenScale(c.width), kEmblemWidth, kEmblemHeight);
     EXPECT_EQ(std::tie(e.left, e.right, e.top, e.bottom),
               std::tie(c.expected.left, c.expected.right, c.expected.top, c.expected.bottom))
         << c.width;
+  }
+}
+
+// A button answers clicks wherever it is drawn (its picture inside its hit area), and no click
+// reaches two buttons.
+TEST(ControlsTest, EachButtonIsDrawnInsideItsOwnHitArea) {
+  for (const ButtonGeometry& button : kButtons) {
+    SCOPED_TRACE(static_cast<int>(IndexOf(button.button)));
+    const AreaRect& hit = button.hit;
+    const DesignPoint& drawn = button.drawn;
+    EXPECT_TRUE(hit.Contains(drawn.x, drawn.y));
+    EXPECT_TRUE(hit.Contains(drawn.x + kButtonWidth - 1, drawn.y + kButtonHeight - 1));
+    for (const ButtonGeometry& other : kButtons) {
+      if (other.button == button.button) continue;
+      const bool apart = other.hit.left > hit.right || other.hit.right < hit.left ||
+                         other.hit.top > hit.bottom || other.hit.bottom < hit.top;
+      EXPECT_TRUE(apart) << "overlaps button " << IndexOf(other.button);
+    }
   }
 }
 

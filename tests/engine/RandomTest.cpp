@@ -64,7 +64,7 @@ TEST(RandomTest, ARunDrawsOffsetThenStopForEachReel) {
   h.machine.PlaySpin();
   Random expected(2024);
   for (int reel = 0; reel < kReelCount; ++reel) {
-    const uint32_t offset = expected.Next(kBaseBlurStripHeight);
+    const uint32_t offset = expected.Next(kBlurStripHeight);
     EXPECT_EQ(h.log.Matching("DrawSpinningReel " + std::to_string(reel) + " ").front(),
               "DrawSpinningReel " + std::to_string(reel) + " " + std::to_string(offset));
     EXPECT_EQ(h.state.ReelStop[reel], static_cast<int32_t>(expected.Next(30)) + 1);

@@ -1,5 +1,7 @@
 #include "FakeCabinet.h"
 
+#include <array>
+
 namespace zorvani::fakes {
 
 namespace {
@@ -32,8 +34,10 @@ void FakeCabinet::ReleaseSettleBuffer(int cell) {
 void FakeCabinet::DrawCellBox(int cell) {
   log_.Add(WithArgs("DrawCellBox", cell));
 }
-void FakeCabinet::DrawButton(ButtonCode code, bool lit) {
-  log_.Add(std::string("DrawButton ") + static_cast<char>(code) + (lit ? " lit" : " unlit"));
+void FakeCabinet::DrawButton(CabinetButton button, bool lit) {
+  // By the letter the game names each button with: M, S, T (stop) and 1.
+  constexpr std::array<char, kButtonCount> kLetters = {'M', 'S', 'T', '1'};
+  log_.Add(std::string("DrawButton ") + kLetters[IndexOf(button)] + (lit ? " lit" : " unlit"));
 }
 void FakeCabinet::DrawStatusPanel() {
   log_.Add("DrawStatusPanel");

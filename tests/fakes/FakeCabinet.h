@@ -17,7 +17,7 @@ class FakeCabinet : public Cabinet {
   void CreateSettleBuffer(int cell) override;
   void ReleaseSettleBuffer(int cell) override;
   void DrawCellBox(int cell) override;
-  void DrawButton(ButtonCode code, bool lit) override;
+  void DrawButton(CabinetButton button, bool lit) override;
   void DrawStatusPanel() override;
   void DrawCreditsMeter() override;
   void DrawBetMeter() override;

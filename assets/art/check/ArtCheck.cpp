@@ -15,7 +15,11 @@
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
 
+#include "CabinetGeometry.h"
+
 namespace {
+
+using namespace zorvani;
 
 std::string g_artDir;
 
@@ -198,19 +202,19 @@ struct FileFormat {
 };
 
 constexpr std::array<FileFormat, 13> kFormats = {{
-    {"background.jpg", 800, 600, 0, 0},
-    {"blur.jpg", 76, 912, 0, 0},
-    {"bonusblur.jpg", 76, 912, 0, 0},
-    {"symbols.jpg", 304, 304, 0, 0},
-    {"bet5but.jpg", 74, 112, 0, 0},
-    {"spinbut.jpg", 74, 112, 0, 0},
-    {"stopbut.jpg", 74, 112, 0, 0},
-    {"bet1but.jpg", 74, 112, 0, 0},
+    {"background.jpg", kDesignWidth, kDesignHeight, 0, 0},
+    {"blur.jpg", kCellSize, kBlurStripHeight, 0, 0},
+    {"bonusblur.jpg", kCellSize, kBlurStripHeight, 0, 0},
+    {"symbols.jpg", 4 * kCellSize, 4 * kCellSize, 0, 0},
+    {"bet5but.jpg", kButtonWidth, 2 * kButtonHeight, 0, 0},
+    {"spinbut.jpg", kButtonWidth, 2 * kButtonHeight, 0, 0},
+    {"stopbut.jpg", kButtonWidth, 2 * kButtonHeight, 0, 0},
+    {"bet1but.jpg", kButtonWidth, 2 * kButtonHeight, 0, 0},
     {"digits_red.bmp", 188, 21, 4, 16},
     {"digits_green.bmp", 188, 21, 4, 16},
-    {"bonusimg.bmp", 16, 48, 24, 0},
-    {"logo.bmp", 125, 70, 24, 0},
-    {"logomask.bmp", 125, 70, 1, 2},
+    {"bonusimg.bmp", kIconSize, 3 * kIconSize, 24, 0},
+    {"logo.bmp", kEmblemWidth, kEmblemHeight, 24, 0},
+    {"logomask.bmp", kEmblemWidth, kEmblemHeight, 1, 2},
 }};
 
 TEST(ArtFiles, EachHasItsSizeAndFormat) {
@@ -245,8 +249,8 @@ TEST(Emblem, MaskIsBlackAndWhiteAndLogoIsBlackWhereTheMaskIsWhite) {
     EXPECT_TRUE((entry.Max() == 0) || (entry.Min() == 255)) << entry.r << "," << entry.g;
   }
   int opaque = 0, bright = 0, leaks = 0;
-  for (int y = 0; y < 70; ++y) {
-    for (int x = 0; x < 125; ++x) {
+  for (int y = 0; y < kEmblemHeight; ++y) {
+    for (int x = 0; x < kEmblemWidth; ++x) {
       const bool transparent = mask.picture.At(x, y).Min() == 255;
       const Rgb p = logo.picture.At(x, y);
       if (transparent) {
@@ -259,8 +263,8 @@ TEST(Emblem, MaskIsBlackAndWhiteAndLogoIsBlackWhereTheMaskIsWhite) {
   }
   EXPECT_EQ(leaks, 0) << "logo pixels that are not black under a white mask";
   // The emblem covers a good part of its box and is not a black blot.
-  EXPECT_GT(opaque, 125 * 70 / 2);
-  EXPECT_LT(opaque, 125 * 70);
+  EXPECT_GT(opaque, kEmblemWidth * kEmblemHeight / 2);
+  EXPECT_LT(opaque, kEmblemWidth * kEmblemHeight);
   EXPECT_GT(bright, opaque / 3);
 }
 
@@ -280,18 +284,18 @@ TEST_F(Background, ReelBoxesAreWhiteExactlyUnderTheCells) {
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       SCOPED_TRACE("box " + std::to_string(column) + "," + std::to_string(row));
-      const int left = 271 + 85 * column, top = 234 + 85 * row;
+      const int left = kReelOriginX + kCellPitch * column, top = kReelOriginY + kCellPitch * row;
       // Inside, away from the edge where JPEG rings a little.
       int grey = 0;
-      for (int y = top + 2; y < top + 74; ++y)
-        for (int x = left + 2; x < left + 68; ++x) grey += cabinet.At(x, y).Min() < 235;
+      for (int y = top + 2; y < top + kCellSize - 2; ++y)
+        for (int x = left + 2; x < left + kCellShown - 2; ++x) grey += cabinet.At(x, y).Min() < 235;
       EXPECT_EQ(grey, 0);
-      // Around it: the bezel, left, right (the 6-pixel strip), above and below.
-      const int mid = top + 38, centre = left + 35;
+      // Around it: the bezel, left, right (in the strip the cell leaves uncovered), above, below.
+      const int mid = top + kCellSize / 2, centre = left + kCellShown / 2;
       EXPECT_LT(cabinet.At(left - 3, mid).Luma(), 90);
-      EXPECT_LT(cabinet.At(left + 73, mid).Luma(), 90);
+      EXPECT_LT(cabinet.At(left + kCellShown + 3, mid).Luma(), 90);
       EXPECT_LT(cabinet.At(centre, top - 3).Luma(), 90);
-      EXPECT_LT(cabinet.At(centre, top + 78).Luma(), 90);
+      EXPECT_LT(cabinet.At(centre, top + kCellSize + 2).Luma(), 90);
     }
   }
 }
@@ -302,10 +306,20 @@ TEST_F(Background, PanelTextSitsOnDarkAndTheCoinsLabelOnLight) {
     int x0, y0, x1, y1;
     bool dark;
   };
+  const int glassBottom = kStatusGlassTop + kStatusGlassHeight;
+  const int iconsBottom = kIconRowTop + kIconSize;
+  // The coin slot's words: a box around each centre.
+  const int slotLeft = kSlotCentreX - 18, slotRight = kSlotCentreX + 18;
   const Area areas[] = {
-      {"status meters", 238, 27, 627, 45, true},   {"cherry icons", 240, 53, 336, 69, true},
-      {"bell pool meter", 430, 55, 530, 76, true}, {"bell icons", 585, 53, 633, 69, true},
-      {"Insert", 604, 202, 640, 212, true},        {"Coins", 604, 223, 640, 233, false},
+      {"status meters", kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, true},
+      {"cherry icons", kCherryRowLeft, kIconRowTop, kCherryRowLeft + kMaxCherryIcons * kIconSize,
+       iconsBottom, true},
+      {"bell pool meter", kPanelLabels[3].x, kBellPoolMeterTop, kBellPoolMeterRight, glassBottom,
+       true},
+      {"bell icons", kBellRowRight - kMaxBellIcons * kIconSize, kIconRowTop, kBellRowRight,
+       iconsBottom, true},
+      {"Insert", slotLeft, kInsertCentreY - 5, slotRight, kInsertCentreY + 5, true},
+      {"Coins", slotLeft, kCoinsCentreY - 5, slotRight, kCoinsCentreY + 5, false},
   };
   for (const Area& area : areas) {
     SCOPED_TRACE(area.what);
@@ -322,26 +336,21 @@ TEST_F(Background, PanelTextSitsOnDarkAndTheCoinsLabelOnLight) {
   }
 }
 
-struct ButtonFile {
-  const char* name;
-  int x, y;  // where the game draws it
-};
-constexpr std::array<ButtonFile, 4> kButtons = {{
-    {"spinbut.jpg", 583, 283},
-    {"stopbut.jpg", 582, 345},
-    {"bet1but.jpg", 582, 409},
-    {"bet5but.jpg", 582, 474},
-}};
+// Indexed by CabinetButton.
+constexpr std::array<const char*, kButtonCount> kButtonFiles = {"bet5but.jpg", "spinbut.jpg",
+                                                                "stopbut.jpg", "bet1but.jpg"};
 
 TEST_F(Background, ButtonCornersMatchTheWellsTheySitIn) {
-  for (const ButtonFile& button : kButtons) {
-    SCOPED_TRACE(button.name);
-    const JpegFile file = LoadJpeg(button.name);
+  constexpr int kRight = kButtonWidth - 1, kBottom = kButtonHeight - 1;
+  for (const ButtonGeometry& button : kButtons) {
+    const char* name = kButtonFiles[IndexOf(button.button)];
+    SCOPED_TRACE(name);
+    const JpegFile file = LoadJpeg(name);
     ASSERT_TRUE(file.decoded);
     for (int state = 0; state < 2; ++state) {
-      for (auto [cx, cy] : {std::pair{0, 0}, {73, 0}, {0, 55}, {73, 55}}) {
-        const Rgb a = file.picture.At(cx, cy + 56 * state);
-        const Rgb b = cabinet.At(button.x + cx, button.y + cy);
+      for (auto [cx, cy] : {std::pair{0, 0}, {kRight, 0}, {0, kBottom}, {kRight, kBottom}}) {
+        const Rgb a = file.picture.At(cx, cy + kButtonHeight * state);
+        const Rgb b = cabinet.At(button.drawn.x + cx, button.drawn.y + cy);
         EXPECT_LT(std::abs(a.Luma() - b.Luma()), 20) << "corner " << cx << "," << cy;
         EXPECT_LT(b.Luma(), 40) << "the well is dark";
       }
@@ -350,10 +359,11 @@ TEST_F(Background, ButtonCornersMatchTheWellsTheySitIn) {
 }
 
 TEST_F(Background, EmblemCornerIsPlain) {
-  // The game lays the emblem over x 7-131, y 10-79: no lamps or lettering there, only lacquer.
+  // No lamps or lettering where the game lays the emblem, only lacquer.
+  const int left = (kEmblemAreaWidth - kEmblemWidth) / 2;
   int maxLuma = 0, minLuma = 255;
-  for (int y = 12; y < 78; ++y) {
-    for (int x = 14; x < 126; ++x) {
+  for (int y = kEmblemTop + 2; y < kEmblemTop + kEmblemHeight - 2; ++y) {
+    for (int x = left + 7; x < left + kEmblemWidth - 6; ++x) {
       maxLuma = std::max(maxLuma, cabinet.At(x, y).Luma());
       minLuma = std::min(minLuma, cabinet.At(x, y).Luma());
     }
@@ -372,14 +382,20 @@ TEST(SymbolSheet, CellsHaveTheirBackgroundAndACentredSymbol) {
                                       true,  false, true,  true,  true,  true,  true,  true};
   for (int k = 0; k < 16; ++k) {
     SCOPED_TRACE("symbol " + std::to_string(k));
-    const int left = (k % 4) * 76, top = (k / 4) * 76;
+    constexpr int kLast = kCellSize - 1, kShownLast = kCellShown - 1;
+    const int left = (k % 4) * kCellSize, top = (k / 4) * kCellSize;
     auto isBackground = [&](const Rgb& p) { return black[k] ? p.Max() < 40 : p.Min() > 215; };
-    for (auto [x, y] : {std::pair{1, 1}, {68, 1}, {1, 74}, {74, 74}, {72, 38}})
+    // The corners of the shown part, and the middle of the strip the game leaves uncovered.
+    for (auto [x, y] : {std::pair{1, 1},
+                        {kShownLast - 1, 1},
+                        {1, kLast - 1},
+                        {kLast - 1, kLast - 1},
+                        {kCellShown + 2, kCellSize / 2}})
       EXPECT_TRUE(isBackground(sheet.At(left + x, top + y))) << x << "," << y;
-    // Ink: where the symbol is, and whether it is centred in the 70 columns the game shows.
-    int ink = 0, inkLeft = 76, inkRight = -1, inkTop = 76, inkBottom = -1;
-    for (int y = 0; y < 76; ++y) {
-      for (int x = 0; x < 76; ++x) {
+    // Ink: where the symbol is, and whether it is centred in the columns the game shows.
+    int ink = 0, inkLeft = kCellSize, inkRight = -1, inkTop = kCellSize, inkBottom = -1;
+    for (int y = 0; y < kCellSize; ++y) {
+      for (int x = 0; x < kCellSize; ++x) {
         if (isBackground(sheet.At(left + x, top + y))) continue;
         ++ink;
         inkLeft = std::min(inkLeft, x);
@@ -392,13 +408,13 @@ TEST(SymbolSheet, CellsHaveTheirBackgroundAndACentredSymbol) {
       EXPECT_EQ(ink, 0);
       continue;
     }
-    ASSERT_GT(ink, 76 * 76 / 5);
+    ASSERT_GT(ink, kCellSize * kCellSize / 5);
     EXPECT_GE(inkLeft, 1);
-    EXPECT_LE(inkRight, 68);
+    EXPECT_LE(inkRight, kShownLast - 1);
     EXPECT_GE(inkTop, 1);
-    EXPECT_LE(inkBottom, 74);
-    EXPECT_NEAR((inkLeft + inkRight) / 2.0, 34.5, 3.0);
-    EXPECT_NEAR((inkTop + inkBottom) / 2.0, 37.5, 3.0);
+    EXPECT_LE(inkBottom, kLast - 1);
+    EXPECT_NEAR((inkLeft + inkRight) / 2.0, kShownLast / 2.0, 3.0);
+    EXPECT_NEAR((inkTop + inkBottom) / 2.0, kLast / 2.0, 3.0);
   }
 }
 
@@ -416,7 +432,7 @@ TEST(BlurStrips, AreSmoothAndWrapAround) {
     int steepest = 0;
     for (int y = 0; y < p.height; ++y) {
       const int next = (y + 1) % p.height;
-      for (int x = 0; x < 70; ++x) {
+      for (int x = 0; x < kCellShown; ++x) {
         const Rgb a = p.At(x, y), b = p.At(x, next);
         steepest =
             std::max({steepest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
@@ -424,7 +440,7 @@ TEST(BlurStrips, AreSmoothAndWrapAround) {
     }
     EXPECT_LT(steepest, 40);
     // Colour is there, smeared: the strip is not blank.
-    const double mean = p.MeanLuma(0, 0, 70, p.height);
+    const double mean = p.MeanLuma(0, 0, kCellShown, p.height);
     if (strip.light) {
       EXPECT_GT(mean, 150);
       EXPECT_LT(mean, 245);
@@ -448,8 +464,8 @@ TEST(BonusIcons, BarCherriesBellTopToBottomOnBlack) {
     SCOPED_TRACE(icons[i].what);
     long r = 0, g = 0, b = 0;
     int lit = 0;
-    for (int y = 16 * i; y < 16 * i + 16; ++y) {
-      for (int x = 0; x < 16; ++x) {
+    for (int y = kIconSize * i; y < kIconSize * (i + 1); ++y) {
+      for (int x = 0; x < kIconSize; ++x) {
         const Rgb c = p.At(x, y);
         if (c.Max() < 50) continue;
         ++lit;
@@ -471,12 +487,13 @@ TEST(BonusIcons, BarCherriesBellTopToBottomOnBlack) {
 // ---- Buttons and digits -----------------------------------------------------------------------
 
 TEST(Buttons, LitStateIsClearlyBrighterThanUnlit) {
-  for (const ButtonFile& button : kButtons) {
-    SCOPED_TRACE(button.name);
-    const JpegFile file = LoadJpeg(button.name);
+  for (const char* name : kButtonFiles) {
+    SCOPED_TRACE(name);
+    const JpegFile file = LoadJpeg(name);
     ASSERT_TRUE(file.decoded);
-    const double unlit = file.picture.MeanLuma(6, 6, 68, 50);
-    const double lit = file.picture.MeanLuma(6, 62, 68, 106);
+    const double unlit = file.picture.MeanLuma(6, 6, kButtonWidth - 6, kButtonHeight - 6);
+    const double lit =
+        file.picture.MeanLuma(6, kButtonHeight + 6, kButtonWidth - 6, 2 * kButtonHeight - 6);
     EXPECT_GT(lit, unlit * 1.5);
   }
 }

@@ -14,6 +14,10 @@ namespace art {
 
 namespace {
 
+// The floor of the cabinet's button wells (cabinet.svg paints them this colour): the button
+// pictures' corners are this colour too, so they sit in the wells without a seam.
+constexpr QRgb kWellColour = 0xff0e0b0b;
+
 struct ButtonDesign {
   ButtonKind kind;
   const char* firstLine;

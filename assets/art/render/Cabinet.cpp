@@ -160,33 +160,6 @@ void DrawTitle(QPainter& painter, QPainter& glow, QPainter& shadow) {
 
 // ---- Payline lamps --------------------------------------------------------------------------
 
-struct PaylineLamp {
-  int line;
-  double x, y;
-};
-
-// Left and right of the rows, above and below the columns, at the corners for the diagonals.
-constexpr double kLeftBand = 245.5, kRightBand = 536.5, kTopBand = 211, kBottomBand = 503;
-constexpr double kRow[3] = {272, 357, 442}, kColumn[3] = {306, 391, 476};
-constexpr std::array<PaylineLamp, 16> kPaylineLamps = {{
-    {1, kLeftBand, kRow[1]},
-    {1, kRightBand, kRow[1]},
-    {2, kLeftBand, kRow[0]},
-    {2, kRightBand, kRow[0]},
-    {3, kLeftBand, kRow[2]},
-    {3, kRightBand, kRow[2]},
-    {4, kColumn[0], kTopBand},
-    {4, kColumn[0], kBottomBand},
-    {5, kColumn[1], kTopBand},
-    {5, kColumn[1], kBottomBand},
-    {6, kColumn[2], kTopBand},
-    {6, kColumn[2], kBottomBand},
-    {7, kLeftBand, kTopBand},
-    {7, kRightBand, kBottomBand},
-    {8, kLeftBand, kBottomBand},
-    {8, kRightBand, kTopBand},
-}};
-
 QColor LineColour(int line) {
   static const std::array<QColor, 8> kColours = {
       QColor(0xff, 0x34, 0x2c), QColor(0xff, 0xd8, 0x1c), QColor(0x34, 0xe0, 0x44),
@@ -196,7 +169,7 @@ QColor LineColour(int line) {
 }
 
 void DrawPaylineLamps(QPainter& painter, QPainter& glow) {
-  for (const PaylineLamp& lamp : kPaylineLamps) {
+  for (const zorvani::PaylineLamp& lamp : zorvani::kPaylineLamps) {
     const QColor colour = LineColour(lamp.line);
     const double w = 13, h = 8.5, cut = 5.5;
     const QPolygonF shape({{lamp.x - w, lamp.y},
@@ -328,7 +301,7 @@ void DrawFittings(QPainter& painter, QPainter& glow, QPainter& shadow) {
 void RestoreGameAreas(QImage& cabinet, int cabinetWidth) {
   QPainter painter(&cabinet);
   Smooth(painter);
-  MapDesignTo(painter, QSize(kCabinetWidth, kCabinetHeight), cabinet.size());
+  MapDesignTo(painter, QSize(kDesignWidth, kDesignHeight), cabinet.size());
   // The status glass stays plain so the game's black fills and white labels sit on it cleanly.
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(3, 3, 3));
@@ -340,8 +313,8 @@ void RestoreGameAreas(QImage& cabinet, int cabinetWidth) {
   const zorvani::ScreenScale scale(cabinetWidth);
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      painter.fillRect(QRect(scale(kReelLeft) + column * scale(kCellPitch),
-                             scale(kReelTop) + row * scale(kCellPitch),
+      painter.fillRect(QRect(scale(kReelOriginX) + column * scale(kCellPitch),
+                             scale(kReelOriginY) + row * scale(kCellPitch),
                              scale(kCellSize) - scale(kCellSize - kCellShown), scale(kCellSize)),
                        Qt::white);
     }
@@ -357,7 +330,7 @@ QImage Background(int cabinetWidth) {
   // two design pixels wide, so enlarging them afterwards shows no steps); the fittings are drawn
   // in a second pass straight onto the cabinet once the soft layers lie on it. So a large cabinet
   // never needs a second picture of its own size while it is drawn.
-  const QSize design(kCabinetWidth, kCabinetHeight);
+  const QSize design(kDesignWidth, kDesignHeight);
   const QSize size = ScaledSize(design, cabinetWidth);
   QImage cabinet(size, QImage::Format_ARGB32_Premultiplied);
   cabinet.fill(Qt::black);
@@ -369,7 +342,7 @@ QImage Background(int cabinetWidth) {
     QPainter body(&cabinet), shadow(&shadows), glow(&light), discard(&sinks[0]);
     for (QPainter* p : {&body, &shadow, &glow, &discard}) Smooth(*p);
     MapDesignTo(body, design, size);
-    DrawSvg(body, QStringLiteral("cabinet"), QRectF(0, 0, kCabinetWidth, kCabinetHeight));
+    DrawSvg(body, QStringLiteral("cabinet"), QRectF(0, 0, kDesignWidth, kDesignHeight));
     DrawFittings(discard, glow, shadow);
   }
   AddShadow(cabinet, std::move(shadows), 3.0);

@@ -71,12 +71,12 @@ QImage Darkened(const QImage& image, double factor) {
   return result;
 }
 
-// The chip on a transparent layer of `size` pixels (kLogoWidth x kLogoHeight by design).
+// The chip on a transparent layer of `size` pixels (kEmblemWidth x kEmblemHeight by design).
 QImage Chip(QSize size) {
-  const QSize design(kLogoWidth, kLogoHeight);
+  const QSize design(kEmblemWidth, kEmblemHeight);
   QTransform toPixels;
-  toPixels.scale(static_cast<double>(size.width()) / kLogoWidth,
-                 static_cast<double>(size.height()) / kLogoHeight);
+  toPixels.scale(static_cast<double>(size.width()) / kEmblemWidth,
+                 static_cast<double>(size.height()) / kEmblemHeight);
   if (size == design) toPixels.reset();
   // Never upscaled: the face has at least as many pixels as the chip is wide.
   const int facePixels =
@@ -84,8 +84,8 @@ QImage Chip(QSize size) {
   const QImage face = Face(facePixels);
   QImage chip = NewLayer(size.width(), size.height());
   const double height = kDiameter * kSquash + kThickness;
-  const QPointF centre(kLogoWidth / 2.0 - 1,
-                       (kLogoHeight - height) / 2.0 + kDiameter * kSquash / 2 - 1);
+  const QPointF centre(kEmblemWidth / 2.0 - 1,
+                       (kEmblemHeight - height) / 2.0 + kDiameter * kSquash / 2 - 1);
 
   // A soft shadow on the cabinet, down and to the right.
   {
@@ -139,7 +139,7 @@ QImage Chip(QSize size) {
 }  // namespace
 
 Emblem MakeEmblem(const QImage& background, int cabinetWidth) {
-  const QSize size = ScaledSize(QSize(kLogoWidth, kLogoHeight), cabinetWidth);
+  const QSize size = ScaledSize(QSize(kEmblemWidth, kEmblemHeight), cabinetWidth);
   // Where the game lays it: centred in the corner's area, as the display places it.
   const zorvani::ScreenScale scale(cabinetWidth);
   const int left = (scale(kEmblemAreaWidth) - size.width()) / 2, upper = scale(kEmblemTop);

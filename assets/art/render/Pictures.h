@@ -20,7 +20,7 @@ bool SymbolOnBlack(int symbol);
 // 70 x 76 visible part of a cell.
 void DrawSymbol(QPainter& painter, int symbol, const QRectF& area);
 
-inline constexpr int kDesignWidth = zorvani::kDesignWidth;
+using zorvani::kDesignWidth;
 
 // 304 x 304 by design: cell k at (k mod 4, k div 4) times ScreenScale(76).
 QImage SymbolSheet(int cabinetWidth = kDesignWidth);
@@ -30,7 +30,7 @@ QImage BonusIcons(int cabinetWidth = kDesignWidth);
 
 QImage Background(int cabinetWidth = kDesignWidth);  // 800 x 600
 
-enum class ButtonKind { BetMax, Spin, Stop, BetOne };
+using ButtonKind = zorvani::CabinetButton;  // the game's own four buttons
 QImage ButtonStates(ButtonKind kind);  // 74 x 112: unlit above lit
 // One state of a button, its 74 x 56 design stretched to `size`.
 QImage ButtonFace(ButtonKind kind, bool lit, QSize size);

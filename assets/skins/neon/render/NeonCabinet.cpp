@@ -17,21 +17,21 @@
 namespace neon {
 namespace {
 
-using art::kCabinetHeight, art::kCabinetWidth, art::Mix, art::Scaled;
+using art::kDesignHeight, art::kDesignWidth, art::Mix, art::Scaled;
 
 // ---- Wall and steel -------------------------------------------------------------------------
 
 void DrawBrickWall(QPainter& painter) {
-  QLinearGradient night(0, 0, 0, kCabinetHeight);
+  QLinearGradient night(0, 0, 0, kDesignHeight);
   night.setColorAt(0, QColor(0x17, 0x0c, 0x2c));
   night.setColorAt(1, QColor(0x0c, 0x06, 0x18));
-  painter.fillRect(QRect(0, 0, kCabinetWidth, kCabinetHeight), night);
+  painter.fillRect(QRect(0, 0, kDesignWidth, kDesignHeight), night);
   QRandomGenerator random(7);
   constexpr double kCourse = 15, kBrick = 42;
   painter.setPen(Qt::NoPen);
-  for (int row = 0; row * kCourse < kCabinetHeight; ++row) {
+  for (int row = 0; row * kCourse < kDesignHeight; ++row) {
     const double offset = row % 2 ? -kBrick / 2 : 0;
-    for (double x = offset; x < kCabinetWidth; x += kBrick) {
+    for (double x = offset; x < kDesignWidth; x += kBrick) {
       const int tone = static_cast<int>(random.bounded(18));
       QLinearGradient face(0, row * kCourse, 0, (row + 1) * kCourse);
       face.setColorAt(0, QColor(0x3c + tone, 0x1a + tone / 2, 0x3a + tone));
@@ -46,7 +46,7 @@ void DrawBrickWall(QPainter& painter) {
   vignette.setColorAt(0.5, QColor(0, 0, 0, 0));
   vignette.setColorAt(1, QColor(0, 0, 0, 170));
   painter.setBrush(vignette);
-  painter.drawRect(0, 0, kCabinetWidth, kCabinetHeight);
+  painter.drawRect(0, 0, kDesignWidth, kDesignHeight);
 }
 
 // A panel of black steel with a bevelled edge, optionally filled with smoked glass.
@@ -83,31 +83,6 @@ void DrawRivets(QPainter& painter, const QRectF& box) {
 
 // ---- Reel window and paylines ---------------------------------------------------------------
 
-struct PaylineLamp {
-  int line;
-  double x, y;
-};
-constexpr double kLeftBand = 245.5, kRightBand = 536.5, kTopBand = 211, kBottomBand = 503;
-constexpr double kRow[3] = {272, 357, 442}, kColumn[3] = {306, 391, 476};
-constexpr std::array<PaylineLamp, 16> kPaylineLamps = {{
-    {1, kLeftBand, kRow[1]},
-    {1, kRightBand, kRow[1]},
-    {2, kLeftBand, kRow[0]},
-    {2, kRightBand, kRow[0]},
-    {3, kLeftBand, kRow[2]},
-    {3, kRightBand, kRow[2]},
-    {4, kColumn[0], kTopBand},
-    {4, kColumn[0], kBottomBand},
-    {5, kColumn[1], kTopBand},
-    {5, kColumn[1], kBottomBand},
-    {6, kColumn[2], kTopBand},
-    {6, kColumn[2], kBottomBand},
-    {7, kLeftBand, kTopBand},
-    {7, kRightBand, kBottomBand},
-    {8, kLeftBand, kBottomBand},
-    {8, kRightBand, kTopBand},
-}};
-
 QColor LineColour(int line) {
   static const std::array<QColor, 8> kColours = {
       QColor(0xff, 0x34, 0x2c), QColor(0xff, 0xd8, 0x1c), QColor(0x34, 0xe0, 0x44),
@@ -117,7 +92,7 @@ QColor LineColour(int line) {
 }
 
 void DrawPaylineLamps(Layers& layers) {
-  for (const PaylineLamp& lamp : kPaylineLamps) {
+  for (const zorvani::PaylineLamp& lamp : zorvani::kPaylineLamps) {
     const QColor colour = LineColour(lamp.line);
     layers.body.setPen(Qt::NoPen);
     layers.body.setBrush(QColor(0x05, 0x03, 0x0a));
@@ -214,16 +189,16 @@ void RestoreGameAreas(QImage& cabinet) {
 }  // namespace
 
 QImage Background() {
-  QImage cabinet(kCabinetWidth, kCabinetHeight, QImage::Format_ARGB32_Premultiplied);
-  QImage shadows = art::NewLayer(kCabinetWidth, kCabinetHeight);
-  QImage light = art::NewLayer(kCabinetWidth, kCabinetHeight);
-  QImage tubes = art::NewLayer(kCabinetWidth, kCabinetHeight);
+  QImage cabinet(kDesignWidth, kDesignHeight, QImage::Format_ARGB32_Premultiplied);
+  QImage shadows = art::NewLayer(kDesignWidth, kDesignHeight);
+  QImage light = art::NewLayer(kDesignWidth, kDesignHeight);
+  QImage tubes = art::NewLayer(kDesignWidth, kDesignHeight);
   {
     QPainter wall(&cabinet), shadow(&shadows), glow(&light), body(&tubes);
     for (QPainter* p : {&wall, &shadow, &glow, &body}) art::Smooth(*p);
     Layers layers{body, glow, shadow};
     DrawBrickWall(wall);
-    QLinearGradient frame(0, 0, 0, kCabinetHeight);
+    QLinearGradient frame(0, 0, 0, kDesignHeight);
     frame.setColorAt(0, QColor(0x9a, 0x96, 0xb0));
     frame.setColorAt(0.5, QColor(0x2a, 0x26, 0x3a));
     frame.setColorAt(1, QColor(0x6a, 0x66, 0x80));

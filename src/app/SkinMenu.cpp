@@ -4,26 +4,15 @@
 #include <QActionGroup>
 #include <QDesktopServices>
 #include <QDir>
-#include <QSettings>
 #include <QUrl>
 #include <map>
 
-#include "ConfigFile.h"
 #include "GameAudio.h"
 #include "MainWindow.h"
 #include "SkinArtwork.h"
+#include "SkinChoice.h"
 
 namespace zorvani {
-namespace {
-
-// The skin chosen, kept apart from the saved games.
-QSettings SkinChoiceSettings() {
-  return ConfigFile(QStringLiteral("skin.ini"));
-}
-
-const QString kSkinKey = QStringLiteral("Skin/Name");
-
-}  // namespace
 
 void MainWindow::BuildSkinMenu(QMenu* options) {
   skinMenu_ = options->addMenu(QStringLiteral("S&kin"));
@@ -67,9 +56,8 @@ void MainWindow::openPlayerSkinFolder() {
 }
 
 void MainWindow::ChooseStartupSkin() {
-  const QString name = SkinChoiceSettings().value(kSkinKey).toString();
   skin_ = FindSkin(DiscoverSkins(DefaultSkinPlaces(identity_.ProgramDir.toStdString())),
-                   name.toStdString());
+                   RecallSkinChoice());
   ApplySkinIdentity();
   ListSkins();
 }
@@ -99,7 +87,7 @@ bool MainWindow::ApplySkin(const std::string& name) {
   PrepareCabinet(identity_.CabinetWidth, painter_->Density());
   painter_->PaintCabinet();
   audio_->SwitchSkin(skin_.Dir, identity_.SkinPrefix.toStdString());
-  SkinChoiceSettings().setValue(kSkinKey, QString::fromStdString(skin_.Name));
+  RememberSkinChoice(skin_.Name);
   MarkCurrentSkin();
   return true;
 }

@@ -3,7 +3,7 @@
 #   start_virtual_screen WxH [XVFB OPTION...]  starts Xvfb on a free display (options such as
 #       -dpi 120 are passed on), exports DISPLAY and leaves the server's pid in VIRTUAL_SCREEN_PID;
 #       the server is stopped when the script exits. Set the script's own EXIT trap before: it is
-#       kept, and runs after the server is stopped.
+#       kept, and runs first, so that what runs on the screen goes before the screen.
 #   stop_virtual_screen  stops it now (SIGTERM, so that it removes its lock file).
 # The display number Xvfb reports is only trusted once a client has connected to it: when two
 # servers start at the same moment one of them can report a display it then fails to serve, so a
@@ -48,14 +48,15 @@ stop_virtual_screen() {
   VIRTUAL_SCREEN_PID=""
 }
 
-# Puts stop_virtual_screen in front of the EXIT trap there is, once.
+# Puts stop_virtual_screen at the end of the EXIT trap there is, once.
 _virtual_screen_stop_on_exit() {
   local current
   current="$(trap -p EXIT)"
   [[ "$current" == *stop_virtual_screen* ]] && return 0
   if [[ -n "$current" ]]; then
     eval "set -- $current"  # trap -- 'COMMAND' EXIT
-    trap "stop_virtual_screen; $3" EXIT
+    trap "$3
+stop_virtual_screen" EXIT
   else
     trap stop_virtual_screen EXIT
   fi

@@ -19,6 +19,7 @@ bool WriteAll(int fd, std::string_view data) {
   while (done < data.size()) {
     const ssize_t wrote = ::write(fd, data.data() + done, data.size() - done);
     if (wrote < 0 && errno == EINTR) continue;
+    if (wrote == 0) errno = EIO;  // nothing written, and nothing said why
     if (wrote <= 0) return false;
     done += static_cast<std::size_t>(wrote);
   }

@@ -4,22 +4,17 @@
 # cabinet's size (the sharp art, rendered on a worker thread or read from the cache), as the
 # median of several runs. The cache is emptied before each "cold" run and kept for "warm" runs.
 # Usage: bench/measure-first-paint.sh WIDTH HEIGHT [RUNS] [path/to/zorvani]
-# Environment: DISPLAY_NUMBER (default 72) for the virtual screen; QT_SCALE_FACTOR as usual.
+# Environment: QT_SCALE_FACTOR as usual.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 width="$1" height="$2" runs="${3:-5}"
 game="${4:-$root/build/release/bin/zorvani}"
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 source "$root/scripts/scratch.sh"
-scratch="$(mktemp -d)"
+source "$root/scripts/virtual-screen.sh"
+start_scratch first-paint
 player_home "$scratch/home"
-
-display=":${DISPLAY_NUMBER:-72}"
-Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_virtual_screen "${width}x${height}" || fail "Xvfb did not start"
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 

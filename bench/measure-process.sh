@@ -15,8 +15,7 @@
 # CPU is "% of one core": CPU time of all the process's threads (nanoseconds, from schedstat)
 # divided by the wall time of the same interval.
 # Usage: bench/measure-process.sh [path/to/zorvani]
-# Environment: RUNS (default 5), SIZES (default "1024x768 1920x1080 3840x2160"), DISPLAY_NUMBER
-# (default a random one from 150 on).
+# Environment: RUNS (default 5), SIZES (default "1024x768 1920x1080 3840x2160").
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 game="${1:-$root/build/release/bin/zorvani}"
@@ -34,29 +33,23 @@ for tool in Xvfb xdotool xdpyinfo; do
 done
 
 source "$root/scripts/scratch.sh"
+source "$root/scripts/virtual-screen.sh"
 scratch="$(mktemp -d)"
 results="$scratch/results"
-xvfb_pid=""
 game_pid=""
 cleanup() {
   [[ -n "$game_pid" ]] && kill -KILL "$game_pid" 2>/dev/null
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$scratch"
 }
 trap cleanup EXIT
 
 start_screen() {  # WIDTHxHEIGHT: starts Xvfb and exports DISPLAY
-  export DISPLAY=":${DISPLAY_NUMBER:-$((150 + RANDOM % 100))}"
-  Xvfb "$DISPLAY" -screen 0 "${1}x24" -dpi 120 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-  echo "Xvfb did not start on $DISPLAY" >&2
-  exit 1
+  start_virtual_screen "$1" -dpi 120 || fail "Xvfb did not start"
+  xvfb_pid=$VIRTUAL_SCREEN_PID
 }
 
 stop_screen() {
-  kill "$xvfb_pid"
-  wait "$xvfb_pid" 2>/dev/null
+  stop_virtual_screen
   xvfb_pid=""
 }
 

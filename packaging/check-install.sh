@@ -87,7 +87,6 @@ echo "== on a virtual screen"
 unset QT_QPA_PLATFORM
 source "$scripts/virtual-screen.sh"
 start_virtual_screen 1024x768 || fail "Xvfb did not start"
-pids+=("$VIRTUAL_SCREEN_PID")
 
 start_game() {
   "$game" 2>"$scratch/game-err" &

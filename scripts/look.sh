@@ -9,12 +9,14 @@ shift $(( $# >= 4 ? 4 : 3 ))
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 game="${ZORVANI_GAME:-$root/build/release/bin/zorvani}"
 
-display=":$(( 90 + RANDOM % 100 ))"
-Xvfb "$display" -screen 0 "${width}x${height}x24" -dpi ${LOOK_DPI:-120} -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $game_pid $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=$display SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$root/scripts/virtual-screen.sh"
+game_pid=""
+trap '[[ -z "$game_pid" ]] || kill "$game_pid" 2>/dev/null || true' EXIT
+start_virtual_screen "${width}x${height}" -dpi "${LOOK_DPI:-120}" || {
+  echo "Xvfb did not start" >&2
+  exit 1
+}
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 "$game" &
 game_pid=$!

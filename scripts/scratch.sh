@@ -16,7 +16,8 @@ start_scratch() {
 stop_pids() {
   local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  # Only these: a virtual screen (virtual-screen.sh) outlives them.
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   pids=()
 }
 

@@ -2,23 +2,12 @@
 
 #include <QActionGroup>
 #include <QDesktopServices>
-#include <QSettings>
 #include <QUrl>
 #include <map>
 
-#include "ConfigFile.h"
+#include "SkinChoice.h"
 
 namespace zorvani {
-namespace {
-
-// The skin chosen, kept apart from the saved games.
-QSettings SkinChoiceSettings() {
-  return ConfigFile(QStringLiteral("skin.ini"));
-}
-
-const QString kSkinKey = QStringLiteral("Skin/Name");
-
-}  // namespace
 
 SkinChooser::SkinChooser(std::string programDir, Messages& messages, QObject* parent)
     : QObject(parent), programDir_(std::move(programDir)), messages_(messages) {}
@@ -70,13 +59,13 @@ void SkinChooser::Take(const std::string& name) {
 }
 
 void SkinChooser::ChooseStartupSkin() {
-  Take(SkinChoiceSettings().value(kSkinKey).toString().toStdString());
+  Take(RecallSkinChoice());
   ListSkins();
 }
 
 void SkinChooser::Choose(const std::string& name) {
   Take(name);
-  SkinChoiceSettings().setValue(kSkinKey, QString::fromStdString(skin_.Name));
+  RememberSkinChoice(skin_.Name);
   MarkCurrent();
 }
 

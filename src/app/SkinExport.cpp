@@ -3,9 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "DataFolders.h"
+#include "FileReplacement.h"
 #include "ProgramPaths.h"
 #include "WholeFile.h"
 
@@ -32,11 +36,8 @@ constexpr std::array<BuiltInPicture, 8> kPictures = {{
 constexpr const char* kSettings = "[Settings]\r\nSoundRoot=Zorvani\r\nAboutName=Zorvani\r\n";
 
 bool Write(const QString& path, const QByteArray& bytes, ExportResult& result) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-      !file.flush()) {
-    result.error =
-        "Could not write " + path.toStdString() + ": " + file.errorString().toStdString();
+  if (!ReplaceFileContents(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+    result.error = "Could not write " + path.toStdString() + ": " + std::strerror(errno);
     return false;
   }
   ++result.filesWritten;

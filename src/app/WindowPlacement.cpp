@@ -1,21 +1,26 @@
 #include "WindowPlacement.h"
 
-#include <QSettings>
 #include <algorithm>
 
-#include "ConfigFile.h"
+#include "SettingsFile.h"
 
 namespace zorvani {
 namespace {
 
-QSettings WindowSettings() {
-  return ConfigFile(QStringLiteral("window.ini"));
+SettingsFile WindowSettings() {
+  return SettingsFile("window.ini");
 }
 
-const QString kPositionKey = QStringLiteral("Window/Position");
-const QString kSizeKey = QStringLiteral("Window/Size");
-const QString kMaximizedKey = QStringLiteral("Window/Maximized");
-const QString kFullScreenKey = QStringLiteral("Window/FullScreen");
+constexpr std::string_view kSection = "Window";
+constexpr std::string_view kPositionKey = "Position";
+constexpr std::string_view kSizeKey = "Size";
+constexpr std::string_view kMaximizedKey = "Maximized";
+constexpr std::string_view kFullScreenKey = "FullScreen";
+
+bool Truth(const SettingsSection& section, std::string_view key) {
+  const std::optional<SettingsValue> value = section.Find(key);
+  return value && value->Truth();
+}
 
 }  // namespace
 
@@ -35,24 +40,32 @@ bool FrameFits(const QRect& client, const QMargins& frame, const QRect& availabl
 }
 
 WindowMemory RecallWindow() {
-  QSettings settings = WindowSettings();
+  const SettingsSection section = WindowSettings().ReadSection(kSection);
   WindowMemory memory;
-  const QSize size = settings.value(kSizeKey).toSize();
-  const QVariant position = settings.value(kPositionKey);
-  if (!size.isValid() || size.isEmpty() || !position.canConvert<QPoint>()) return memory;
+  const std::optional<SettingsValue> size = section.Find(kSizeKey);
+  const std::optional<SettingsValue> position = section.Find(kPositionKey);
+  if (!size || size->kind != SettingsValue::Kind::Size || size->first < 1 || size->second < 1 ||
+      !position || position->kind != SettingsValue::Kind::Point) {
+    return memory;
+  }
   memory.known = true;
-  memory.normal = {position.toPoint(), size};
-  memory.maximized = settings.value(kMaximizedKey, false).toBool();
-  memory.fullScreen = settings.value(kFullScreenKey, false).toBool();
+  memory.normal = {QPoint(position->first, position->second), QSize(size->first, size->second)};
+  memory.maximized = Truth(section, kMaximizedKey);
+  memory.fullScreen = Truth(section, kFullScreenKey);
   return memory;
 }
 
 void RememberWindow(const WindowMemory& memory) {
-  QSettings settings = WindowSettings();
-  settings.setValue(kPositionKey, memory.normal.framePosition);
-  settings.setValue(kSizeKey, memory.normal.clientSize);
-  settings.setValue(kMaximizedKey, memory.maximized);
-  settings.setValue(kFullScreenKey, memory.fullScreen);
+  const Placement& normal = memory.normal;
+  // In the order Qt's settings files keep keys, so that a new file reads as one it wrote.
+  WindowSettings().WriteSection(
+      kSection,
+      {{std::string(kFullScreenKey), EncodeSettingsTruth(memory.fullScreen)},
+       {std::string(kMaximizedKey), EncodeSettingsTruth(memory.maximized)},
+       {std::string(kPositionKey),
+        EncodeSettingsPoint(normal.framePosition.x(), normal.framePosition.y())},
+       {std::string(kSizeKey),
+        EncodeSettingsSize(normal.clientSize.width(), normal.clientSize.height())}});
 }
 
 }  // namespace zorvani

@@ -2,7 +2,7 @@
 // Where the main window opens and how it is remembered: its frame inside the screen's available
 // area (panels and docks left out), centred there, just wide enough for the largest cabinet that
 // fits below the menu bar; and its size, place and full-screen state kept across runs in
-// $XDG_CONFIG_HOME/zorvani/window.ini, apart from the saved games.
+// $XDG_CONFIG_HOME/zorvani/window.ini (SettingsFile), apart from the saved games.
 
 #include <QMargins>
 #include <QPoint>

@@ -4,9 +4,11 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 #include <utility>
+
+#include "FileReplacement.h"
+#include "UserFolders.h"
 
 namespace zorvani {
 namespace {
@@ -34,6 +36,23 @@ ArtSpec ReadSpec(QDataStream& in) {
   }
   return spec;
 }
+
+// Writes a stream into a FileReplacement as it comes, so that no copy of the whole file is held.
+class ReplacementDevice : public QIODevice {
+ public:
+  explicit ReplacementDevice(FileReplacement& file) : file_(file) {
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    return file_.Append(std::string_view(data, static_cast<std::size_t>(size))) ? size : -1;
+  }
+
+ private:
+  FileReplacement& file_;
+};
 
 // The rows of an RGB32 picture lie one after the other, with nothing between them (32-bit rows
 // need no padding), so a picture is stored and read back as one block of bytes.
@@ -70,11 +89,9 @@ QImage FromPixelBytes(QByteArray bytes, QSize size) {
 ArtCache::ArtCache(QString folder) : folder_(std::move(folder)) {}
 
 QString ArtCache::DefaultFolder() {
-  const QString xdg = qEnvironmentVariable("XDG_CACHE_HOME");
-  const QString base = !xdg.isEmpty() && QDir::isAbsolutePath(xdg)
-                           ? xdg
-                           : QDir::homePath() + QStringLiteral("/.cache");
-  return base + QStringLiteral("/zorvani");
+  const std::string base = CacheHome();
+  // No home known: no cache, which is only an aid.
+  return base.empty() ? QString() : QString::fromStdString(base) + QStringLiteral("/zorvani");
 }
 
 QString ArtCache::PathFor(const ArtSpec& spec) const {
@@ -85,6 +102,7 @@ QString ArtCache::PathFor(const ArtSpec& spec) const {
 }
 
 std::optional<RenderedArt> ArtCache::Load(const ArtSpec& spec) const {
+  if (folder_.isEmpty()) return std::nullopt;
   QFile file(PathFor(spec));
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   QDataStream in(&file);
@@ -121,21 +139,20 @@ std::optional<RenderedArt> ArtCache::Load(const ArtSpec& spec) const {
 }
 
 bool ArtCache::Store(const RenderedArt& art) const {
-  if (!HasExpectedShape(art) || !QDir().mkpath(folder_)) return false;
-  QSaveFile file(PathFor(art.spec));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  QDataStream out(&file);
+  if (folder_.isEmpty() || !HasExpectedShape(art) || !QDir().mkpath(folder_)) return false;
+  const std::string path = PathFor(art.spec).toStdString();
+  RemoveStaleTemporaryFiles(path);
+  FileReplacement file(path);
+  ReplacementDevice device(file);
+  QDataStream out(&device);
   out.setVersion(QDataStream::Qt_6_0);
   out << kMagic << kFormat << ArtVersion();
   WriteSpec(out, art.spec);
   const std::vector<const QImage*> pictures = art.Pictures();
   out << quint32(pictures.size());
   for (const QImage* picture : pictures) out << CompressedPixels(*picture);
-  if (out.status() != QDataStream::Ok) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  // A failed write is dropped with `file`, the old file left as it was.
+  return out.status() == QDataStream::Ok && file.Commit();
 }
 
 }  // namespace zorvani

@@ -1,7 +1,8 @@
 #pragma once
 // Rendered built-in pictures kept on disk, one file per cabinet width, density and art version,
 // under $XDG_CACHE_HOME/zorvani/ (~/.cache/zorvani/ without it). A file is written whole to a
-// temporary name and renamed into place, so a reader never sees half of one; a file that is
+// temporary name and renamed into place (FileReplacement), so a reader never sees half of one,
+// and what a run killed while writing left behind goes with the next write; a file that is
 // damaged, cut short or made by another version is never used (Load returns nothing and the
 // caller renders again).
 
@@ -17,7 +18,8 @@ class ArtCache {
  public:
   explicit ArtCache(QString folder);
 
-  // $XDG_CACHE_HOME/zorvani, or ~/.cache/zorvani when XDG_CACHE_HOME is unset or not absolute.
+  // CacheHome()/zorvani (UserFolders.h): $XDG_CACHE_HOME/zorvani, or ~/.cache/zorvani when
+  // XDG_CACHE_HOME is unset or not absolute.
   static QString DefaultFolder();
 
   // The file that holds the pictures for `spec`.

@@ -1,6 +1,5 @@
 #include "IniFile.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include "FileReplacement.h"
 #include "IniNumbers.h"
 #include "TextEncoding.h"
+#include "UserFolders.h"
 #include "WholeFile.h"
 
 namespace zorvani {
@@ -33,16 +33,6 @@ std::optional<DecodedText> LoadText(const std::string& path, std::string* bytes 
   return DecodeText(raw);
 }
 
-// Creates `dir` and any missing parents; true when it exists as a directory afterwards.
-bool MakeDirectories(const std::string& dir) {
-  struct stat info {};
-  if (::stat(dir.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
-  const std::string parent = ParentDirectory(dir);
-  if (parent != dir && parent != "." && !MakeDirectories(parent)) return false;
-  // Settings are the user's own: the directory is created private to them.
-  return ::mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST;
-}
-
 // A file reached through a link is replaced where it really lives; the link stays.
 std::string RealTarget(const std::string& path) {
   struct stat link {};
@@ -55,19 +45,10 @@ std::string RealTarget(const std::string& path) {
 
 }  // namespace
 
-std::string SettingsDirectory() {
-  const char* configHome = std::getenv("XDG_CONFIG_HOME");
-  if (configHome != nullptr && *configHome != '\0') return configHome;
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && *home != '\0') return std::string(home) + "/.config";
-  const passwd* user = ::getpwuid(::getuid());
-  if (user != nullptr && user->pw_dir != nullptr) return std::string(user->pw_dir) + "/.config";
-  return ".config";
-}
-
 std::string ResolveIniPath(std::string_view name) {
   if (name.find('/') != std::string_view::npos) return std::string(name);
-  return SettingsDirectory() + "/" + std::string(name);
+  const std::string folder = ConfigHome();
+  return folder.empty() ? std::string() : folder + "/" + std::string(name);
 }
 
 IniFile::IniFile(std::string_view name)
@@ -96,7 +77,7 @@ int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
   return ReadSection(section).ReadInteger(key, fallback);
 }
 
-std::optional<std::string> IniSection::Lookup(std::string_view key) const {
+std::optional<std::string> IniSection::Find(std::string_view key) const {
   // Key names match without regard to (ASCII) case, as the file's reader matches them.
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
   const auto sameName = [&](const IniEntry& entry) {
@@ -110,11 +91,11 @@ std::optional<std::string> IniSection::Lookup(std::string_view key) const {
 }
 
 std::string IniSection::ReadString(std::string_view key, std::string_view fallback) const {
-  return Lookup(key).value_or(std::string(fallback));
+  return Find(key).value_or(std::string(fallback));
 }
 
 int32_t IniSection::ReadInteger(std::string_view key, int32_t fallback) const {
-  const std::optional<std::string> value = Lookup(key);
+  const std::optional<std::string> value = Find(key);
   return value ? ParseIniInteger(*value, fallback) : fallback;
 }
 
@@ -126,7 +107,8 @@ bool IniFile::SectionExists(std::string_view section) const {
 bool IniFile::WriteSection(std::string_view section, std::span<const IniEntry> entries,
                            Messages& messages) const {
   const auto write = [&]() -> bool {
-    if (inSettingsDirectory_ && !MakeDirectories(ParentDirectory(path_))) return false;
+    if (path_.empty()) return false;
+    if (inSettingsDirectory_ && !CreateFolders(ParentDirectory(path_))) return false;
     const std::string target = RealTarget(path_);
 
     std::string original;
@@ -149,6 +131,7 @@ bool IniFile::WriteSection(std::string_view section, std::span<const IniEntry> e
 }
 
 void IniFile::RemoveLeftoversOfKilledRuns() const {
+  if (path_.empty()) return;
   RemoveStaleTemporaryFiles(RealTarget(path_));
 }
 

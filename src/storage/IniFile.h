@@ -30,10 +30,9 @@ inline constexpr std::size_t kMaxIniValueLength = 2047;
 // game, and is kept in a copy before the game rewrites it.
 inline constexpr std::size_t kLargestTrustedIniFile = 1 << 20;
 
-// The user's settings directory: $XDG_CONFIG_HOME when set and non-empty, else $HOME/.config.
-std::string SettingsDirectory();
-
-// Where a file name lives: a bare name (no '/') in the settings directory, any other name as given.
+// Where a file name lives: a bare name (no '/') in the player's settings folder (ConfigHome(),
+// UserFolders.h), any other name as given. Empty when a bare name has no settings folder (no
+// home is known): such a file is never read or written.
 std::string ResolveIniPath(std::string_view name);
 
 // One section as the file held it when it was read: reading several keys costs one load.
@@ -42,10 +41,11 @@ class IniSection {
   // As IniFile::ReadString and ReadInteger, within this section.
   std::string ReadString(std::string_view key, std::string_view fallback) const;
   int32_t ReadInteger(std::string_view key, int32_t fallback) const;
+  // The value of `key`, or nothing when the section lacks it.
+  std::optional<std::string> Find(std::string_view key) const;
 
  private:
   friend class IniFile;
-  std::optional<std::string> Lookup(std::string_view key) const;
 
   std::vector<IniEntry> entries_;  // in file order, values already cut to kMaxIniValueLength
 };

@@ -1,12 +1,12 @@
 #include "SkinCatalog.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <system_error>
 
 #include "DataFolders.h"
+#include "UserFolders.h"
 
 namespace zorvani {
 namespace fs = std::filesystem;
@@ -49,12 +49,7 @@ SkinPlaces DefaultSkinPlaces(const std::string& programDir) {
   SkinPlaces places;
   places.InstalledRoots.push_back(WithSlash(programDir) + std::string(kInstalledDataFolder) +
                                   "skins/");
-  std::string data;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
-    data = xdg;
-  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
-    data = std::string(home) + "/.local/share";
-  }
+  const std::string data = DataHome();
   if (!data.empty()) places.PlayerRoot = WithSlash(data) + "zorvani/skins/";
   return places;
 }

@@ -26,8 +26,8 @@ struct SkinPlaces {
 };
 
 // Where skins are looked for by a program in `programDir`: "skins/" in the installed data
-// folder (../share/zorvani/skins/), and the player's folder under $XDG_DATA_HOME (or ~/.local/share
-// when that is unset).
+// folder (../share/zorvani/skins/), and the player's folder under DataHome() (UserFolders.h:
+// $XDG_DATA_HOME or ~/.local/share).
 SkinPlaces DefaultSkinPlaces(const std::string& programDir);
 
 // The built-in skin first, then installed skins, then the player's, each group by folder name.

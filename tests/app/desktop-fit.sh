@@ -21,7 +21,6 @@ wait_for() {  # tries a command for up to 30 s (the machine may be busy)
 on_desktop() {  # WIDTH HEIGHT
   local width=$1 height=$2
   start_virtual_screen "${width}x${height}" || fail "Xvfb did not start"
-  pids+=("$VIRTUAL_SCREEN_PID")
   openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
   pids+=($!)
   wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
@@ -90,5 +89,6 @@ for size in 1366x768 1920x1080; do
   on_desktop "$w" "$h"
   check_fit "$w" "$h"
   stop_pids
+  stop_virtual_screen
 done
 echo "desktop fit OK"

@@ -7,7 +7,8 @@
 #   kill-during-save.sh GAME [RUNS]
 #
 # The game runs on a virtual X screen of its own (Xvfb picks a free display), with its settings
-# in a scratch folder. Needs Xvfb and xdotool.
+# in a scratch folder. The saves' temporary files are seen through inotify (inotifywait), which
+# misses none however busy the machine is. Needs Xvfb, xdotool and inotifywait.
 set -euo pipefail
 game="$1"
 runs="${2:-100}"
@@ -17,8 +18,10 @@ source "$scripts/scratch.sh"
 source "$scripts/virtual-screen.sh"
 start_scratch kill-during-save
 game_pid=""
+watch_pid=""
 # A game still running at the end is killed outright: a closing save would only be in the way.
-trap '[[ -z "$game_pid" ]] || kill -KILL "$game_pid" 2>/dev/null; stop_scratch' EXIT
+trap '[[ -z "$game_pid" ]] || kill -KILL "$game_pid" 2>/dev/null
+      [[ -z "$watch_pid" ]] || kill "$watch_pid" 2>/dev/null; stop_scratch' EXIT
 
 player_home "$scratch/home"
 export SDL_AUDIODRIVER=dummy
@@ -27,7 +30,22 @@ file="$XDG_CONFIG_HOME/zorvani.ini"
 
 start_virtual_screen 1024x768 || fail "Xvfb did not start"
 xvfb_pid=$VIRTUAL_SCREEN_PID
-pids+=("$xvfb_pid")
+
+# Every file made in the settings folder, and every one renamed away, one line each, in order.
+command -v inotifywait >/dev/null || fail "needs inotifywait (inotify-tools)"
+mkfifo "$scratch/events"
+inotifywait -m -e create -e moved_from --format '%e %f' "$XDG_CONFIG_HOME" \
+  >"$scratch/events" 2>"$scratch/watch.log" &
+watch_pid=$!
+exec {events}<"$scratch/events"
+# The watch stands once inotifywait says so; a file made after that is always told.
+for _ in $(seq 300); do
+  grep -q 'Watches established' "$scratch/watch.log" && break
+  kill -0 "$watch_pid" 2>/dev/null || fail "inotifywait did not start: $(cat "$scratch/watch.log")"
+  sleep 0.1
+done
+grep -q 'Watches established' "$scratch/watch.log" || fail "inotifywait set up no watch"
+marks=0
 
 # All eight slots and the game in progress, dated long ago so that the save at closing changes
 # the file; the statistics as the game writes them back when nothing was played.
@@ -49,9 +67,21 @@ pids+=("$xvfb_pid")
   done
 } >"$scratch/old.ini"
 
-# Microseconds, without starting a process: the polling loops below must be quick.
+# Microseconds, without starting a process: the waiting loops below must be quick.
 now_us() { echo $((10#${EPOCHREALTIME/[.,]/})); }
-saving() { compgen -G "$XDG_CONFIG_HOME/.zorvani.ini.$1.*.tmp" >/dev/null; }
+# Whether an event line tells that the game PID made a temporary file for a save.
+save_started() { [[ "$1" == "CREATE .zorvani.ini.$2."*".tmp" ]]; }
+# Reads the events up to now: a mark file is made and the events read until it shows, so that
+# everything made before it has been read (inotify keeps the order). Prints nothing.
+read_events_up_to_now() {
+  marks=$((marks + 1))
+  touch "$XDG_CONFIG_HOME/watch-mark-$marks"
+  local event
+  while read -r -u "$events" event; do
+    [[ "$event" == "CREATE watch-mark-$marks" ]] && break
+  done
+  rm -f "$XDG_CONFIG_HOME/watch-mark-$marks"
+}
 # The temporary files of the game's saves, but for the one planted below.
 temporaries() {
   find "$XDG_CONFIG_HOME" -maxdepth 1 -name '.zorvani.ini.*.tmp' ! -name ".zorvani.ini.$xvfb_pid.*" \
@@ -67,18 +97,33 @@ start_game() {
     fail "the game's window did not show; its output: $(tail -n 20 "$scratch/game.log")"
 }
 
-# One closing without a kill: when the writes start and end, and what the new file is.
+# One closing without a kill: when the writes start and end (as far as this script sees them:
+# on a busy machine it sees them late, which only widens the window the kills fall in), and what
+# the new file is.
 start_game
+read_events_up_to_now
 closed_at=$(now_us)
 kill -TERM "$game_pid"
 first_write=-1
 last_write=0
-while kill -0 "$game_pid" 2>/dev/null; do
-  if saving "$game_pid"; then
-    ((first_write >= 0)) || first_write=$(($(now_us) - closed_at))
-    last_write=$(($(now_us) - closed_at))
+exited=""
+while :; do
+  if read -r -t 0.05 -u "$events" event; then
+    if save_started "$event" "$game_pid"; then
+      ((first_write >= 0)) || first_write=$(($(now_us) - closed_at))
+    elif [[ "$event" == "MOVED_FROM .zorvani.ini.$game_pid."*".tmp" ]]; then
+      last_write=$(($(now_us) - closed_at))
+    elif [[ "$event" == "CREATE watch-mark-$marks" ]]; then
+      break
+    fi
+  elif [[ -z "$exited" ]] && ! kill -0 "$game_pid" 2>/dev/null; then
+    # Gone: every event of its closing comes before this mark.
+    exited=yes
+    marks=$((marks + 1))
+    touch "$XDG_CONFIG_HOME/watch-mark-$marks"
   fi
 done
+rm -f "$XDG_CONFIG_HOME/watch-mark-$marks"
 wait "$game_pid" || fail "the game did not close cleanly"
 game_pid=""
 cp "$file" "$scratch/new.ini"
@@ -103,14 +148,18 @@ for run in $(seq "$runs"); do
   for name in $previous_left; do
     [[ ! -e "$XDG_CONFIG_HOME/$name" ]] || fail "run $run: the start kept $name"
   done
+  ((run % 2 == 0)) || read_events_up_to_now
   kill -TERM "$game_pid"
   started=$(now_us)
   if ((run % 2 == 0)); then
     # At any moment of the closing.
     delay_us=$(( (RANDOM * 32768 + RANDOM) % window_us ))
   else
-    # Inside a write: once its temporary file shows, within the next few hundred microseconds.
-    while ! saving "$game_pid" && (($(now_us) - started < 3 * window_us)); do :; done
+    # Inside a write: once its temporary file is told, within the next few hundred microseconds.
+    while read -r -t 30 -u "$events" event; do
+      save_started "$event" "$game_pid" && break
+    done
+    save_started "${event:-}" "$game_pid" || fail "run $run: no save was told within 30 s"
     delay_us=$(($(now_us) - started + RANDOM % 300))
   fi
   while (($(now_us) - started < delay_us)); do :; done

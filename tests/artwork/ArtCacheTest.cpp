@@ -7,12 +7,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <unistd.h>
 #include <cstring>
 #include <functional>
 #include <vector>
 
 #include "ArtTestSupport.h"
+#include "FileReplacement.h"
+#include "UserFolders.h"
 
 namespace zorvani {
 namespace {
@@ -134,6 +138,35 @@ TEST_F(ArtCacheTest, AFileForAnotherSpecUnderThisNameIsNotUsed) {
   EXPECT_FALSE(cache_.Load(other).has_value());
 }
 
+// A link planted at a cache file's name is replaced, never written through; the temporary file a
+// run killed while storing left behind goes with the next store.
+TEST_F(ArtCacheTest, ALinkAtTheFileIsReplacedAndAKilledStoresLeftoverGoes) {
+  const QString folder = folder_.path() + QStringLiteral("/zorvani");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString victim = folder_.path() + QStringLiteral("/victim");
+  {
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("precious");
+  }
+  const QString path = cache_.PathFor(small_->spec);
+  ASSERT_TRUE(QFile::link(victim, path));
+  const std::string leftover = TemporaryFileName(path.toStdString(), ::getpid(), 7);
+  {
+    QFile file(QString::fromStdString(leftover));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("half a cache fi");
+  }
+  ASSERT_TRUE(cache_.Store(*small_));
+  EXPECT_FALSE(QFileInfo(path).isSymLink());
+  EXPECT_TRUE(cache_.Load(small_->spec).has_value());
+  QFile file(victim);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("precious"));
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            QStringList{QFileInfo(path).fileName()});
+}
+
 TEST_F(ArtCacheTest, AnUnwritableFolderOnlyMeansNoCache) {
   // The cache folder's place is taken by a file.
   const QString blocked = folder_.path() + QStringLiteral("/blocked");
@@ -149,10 +182,9 @@ TEST(ArtCacheFolder, IsUnderXdgCacheHomeWhenThatIsAnAbsolutePath) {
   const QByteArray saved = qgetenv("XDG_CACHE_HOME");
   qputenv("XDG_CACHE_HOME", "/tmp/somewhere");
   EXPECT_EQ(ArtCache::DefaultFolder(), QStringLiteral("/tmp/somewhere/zorvani"));
-  qputenv("XDG_CACHE_HOME", "relative/path");
-  EXPECT_EQ(ArtCache::DefaultFolder(), QDir::homePath() + QStringLiteral("/.cache/zorvani"));
-  qunsetenv("XDG_CACHE_HOME");
-  EXPECT_EQ(ArtCache::DefaultFolder(), QDir::homePath() + QStringLiteral("/.cache/zorvani"));
+  qputenv("XDG_CACHE_HOME", "relative/path");  // the rule itself is tested with UserFolders
+  EXPECT_EQ(ArtCache::DefaultFolder(), QString::fromStdString(CacheHome()) + "/zorvani");
+  EXPECT_TRUE(ArtCache::DefaultFolder().startsWith(QLatin1Char('/')));
   if (saved.isNull())
     qunsetenv("XDG_CACHE_HOME");
   else

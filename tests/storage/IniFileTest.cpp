@@ -196,6 +196,7 @@ TEST_F(IniFileTest, BareNameLivesInTheSettingsDirectoryWhichIsCreated) {
   } cases[] = {
       {"XDG_CONFIG_HOME", (root_ / "xdg" / "deeper").string(), root_ / "xdg" / "deeper"},
       {"empty XDG_CONFIG_HOME", "", root_ / "home" / ".config"},
+      {"relative XDG_CONFIG_HOME", "xdg", root_ / "home" / ".config"},
       {"no XDG_CONFIG_HOME", std::nullopt, root_ / "home" / ".config"},
   };
   const ScopedEnv home("HOME", (root_ / "home").string());
@@ -209,8 +210,6 @@ TEST_F(IniFileTest, BareNameLivesInTheSettingsDirectoryWhichIsCreated) {
       configHome.emplace("XDG_CONFIG_HOME", "");
       ::unsetenv("XDG_CONFIG_HOME");
     }
-    EXPECT_EQ(SettingsDirectory(), c.expectedDir.string());
-
     const IniFile file("zorvani.ini");
     EXPECT_EQ(file.Path(), (c.expectedDir / "zorvani.ini").string());
     EXPECT_EQ(file.FileName(), "zorvani.ini");

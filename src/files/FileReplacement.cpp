@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <ctime>
+#include <utility>
 
 namespace zorvani {
 namespace {
@@ -18,10 +19,41 @@ bool WriteAll(int fd, std::string_view data) {
   while (done < data.size()) {
     const ssize_t wrote = ::write(fd, data.data() + done, data.size() - done);
     if (wrote < 0 && errno == EINTR) continue;
+    if (wrote == 0) errno = EIO;  // nothing written, and nothing said why
     if (wrote <= 0) return false;
     done += static_cast<std::size_t>(wrote);
   }
   return true;
+}
+
+// Creates a new temporary file for `target` with `mode` when given; its descriptor (and its name
+// in `temp`), or -1 with errno set. Never opened through a link: a name that exists, a link
+// planted there included, is passed over for the next attempt.
+int CreateTemporaryFile(const std::string& target, const struct stat* mode, std::string& temp) {
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = TemporaryFileName(target, static_cast<long>(::getpid()), attempt);
+    // Created as a new file would be (0666 less the umask) unless the old file's mode is given.
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return -1;
+  }
+  if (fd >= 0 && mode != nullptr) (void)::fchmod(fd, mode->st_mode & 07777);
+  return fd;
+}
+
+// Flushes and closes a temporary file; on failure it is removed, and errno kept.
+bool FinishTemporaryFile(int fd, const std::string& temp) {
+  bool ok = ::fsync(fd) == 0;
+  int error = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    errno = error;
+  }
+  return ok;
 }
 
 // Writes `data` to a new temporary file for `target`, flushed to disk, with `mode` when given;
@@ -29,23 +61,16 @@ bool WriteAll(int fd, std::string_view data) {
 std::string WriteTemporaryFile(const std::string& target, std::string_view data,
                                const struct stat* mode) {
   std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = TemporaryFileName(target, static_cast<long>(::getpid()), attempt);
-    // Created as a new file would be (0666 less the umask) unless the old file's mode is given.
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return {};
-  }
+  const int fd = CreateTemporaryFile(target, mode, temp);
   if (fd < 0) return {};
-  if (mode != nullptr) (void)::fchmod(fd, mode->st_mode & 07777);
-  bool ok = WriteAll(fd, data);
-  ok = ok && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok) {
+  if (!WriteAll(fd, data)) {
+    const int error = errno;
+    ::close(fd);
     ::unlink(temp.c_str());
+    errno = error;
     return {};
   }
-  return temp;
+  return FinishTemporaryFile(fd, temp) ? temp : std::string();
 }
 
 // The rename itself is made durable by flushing the directory. The new contents are already in
@@ -101,19 +126,65 @@ std::string TemporaryFileName(const std::string& target, long pid, int attempt) 
          std::to_string(attempt) + ".tmp";
 }
 
-bool ReplaceFileContents(const std::string& target, std::string_view data) {
+FileReplacement::FileReplacement(std::string target) : target_(std::move(target)) {
+  // A link at the target's name is replaced like any file: what it points to plays no part.
   struct stat old {};
-  const bool hadOld = ::stat(target.c_str(), &old) == 0;
-  if (hadOld && IsReadOnly(target, old)) return false;
+  const bool hadOld = ::lstat(target_.c_str(), &old) == 0 && !S_ISLNK(old.st_mode);
+  if (hadOld && IsReadOnly(target_, old)) {
+    error_ = EACCES;
+    return;
+  }
+  fd_ = CreateTemporaryFile(target_, hadOld ? &old : nullptr, temp_);
+  if (fd_ < 0) error_ = errno != 0 ? errno : EEXIST;
+}
 
-  const std::string temp = WriteTemporaryFile(target, data, hadOld ? &old : nullptr);
-  if (temp.empty()) return false;
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
-    ::unlink(temp.c_str());
+FileReplacement::~FileReplacement() {
+  Discard();
+}
+
+void FileReplacement::Discard() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    ::unlink(temp_.c_str());
+    fd_ = -1;
+  }
+}
+
+bool FileReplacement::Append(std::string_view data) {
+  if (fd_ < 0) {
+    errno = error_;
     return false;
   }
-  FlushDirectory(ParentDirectory(target));
+  if (WriteAll(fd_, data)) return true;
+  error_ = errno != 0 ? errno : EIO;
+  Discard();
+  errno = error_;
+  return false;
+}
+
+bool FileReplacement::Commit() {
+  if (fd_ < 0) {
+    errno = error_;
+    return false;
+  }
+  const int fd = std::exchange(fd_, -1);
+  if (!FinishTemporaryFile(fd, temp_)) {
+    error_ = errno;
+    return false;
+  }
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+    error_ = errno;
+    ::unlink(temp_.c_str());
+    errno = error_;
+    return false;
+  }
+  FlushDirectory(ParentDirectory(target_));
   return true;
+}
+
+bool ReplaceFileContents(const std::string& target, std::string_view data) {
+  FileReplacement replacement(target);
+  return replacement.Append(data) && replacement.Commit();
 }
 
 bool KeepBackupCopy(const std::string& target, std::string_view original, const std::string& date) {

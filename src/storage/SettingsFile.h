@@ -1,0 +1,48 @@
+#pragma once
+// The game's own settings files beside the player's other settings, in ConfigHome()/zorvani/
+// (window.ini, skin.ini), never in the saved games. They are INI files as IniFile reads and
+// writes them (only the keys set change; written whole and renamed into place), with values in
+// the form SettingsValues.h describes. Nothing here tells the player anything: a settings file
+// that cannot be read or written only means that nothing is remembered.
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "IniFile.h"
+#include "SettingsValues.h"
+
+namespace zorvani {
+
+// One section as the file held it when it was read.
+class SettingsSection {
+ public:
+  explicit SettingsSection(IniSection section) : section_(std::move(section)) {}
+
+  // The value of `key`, or nothing when the section lacks it.
+  std::optional<SettingsValue> Find(std::string_view key) const;
+
+ private:
+  IniSection section_;
+};
+
+class SettingsFile {
+ public:
+  // The file `fileName` in the game's settings folder, worked out afresh here: tests point
+  // XDG_CONFIG_HOME elsewhere between two files.
+  explicit SettingsFile(std::string_view fileName);
+
+  const std::string& Path() const { return file_.Path(); }
+
+  SettingsSection ReadSection(std::string_view section) const;
+
+  // Sets the keys of `section` to values made by the Encode functions of SettingsValues.h,
+  // creating the folder when it is missing; false when the file could not be written.
+  bool WriteSection(std::string_view section, std::initializer_list<IniEntry> entries) const;
+
+ private:
+  IniFile file_;
+};
+
+}  // namespace zorvani

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -70,10 +71,13 @@ inline QAction* FindAction(QWidget& window, const QString& text) {
   return nullptr;
 }
 
-inline void WaitFor(const std::function<bool()>& done, int timeoutMs) {
+// Processes events until `done`, for which `usualMs` is ample on a quiet machine. A loaded
+// machine or the sanitized build may take many times as long, and the wait returns as soon as it
+// is done, so the limit is only there for a test that fails: ten times the usual.
+inline void WaitFor(const std::function<bool()>& done, int usualMs) {
   QElapsedTimer clock;
   clock.start();
-  while (!done() && clock.elapsed() < timeoutMs) QTest::qWait(10);
+  while (!done() && clock.elapsed() < 10 * int64_t{usualMs}) QTest::qWait(10);
 }
 
 // Presses "s" every 40 ms while a spin runs, so that each reel run ends at once.

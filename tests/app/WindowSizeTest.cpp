@@ -34,6 +34,8 @@ void ShowAndWaitIdle(MainWindow& window) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   window.activateWindow();
+  // The window's keys reach it only once it is active.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   WaitFor([&] { return !window.State().Spinning; }, 3000);
   ASSERT_FALSE(window.State().Spinning);
 }
@@ -148,6 +150,7 @@ TEST(WindowSizeTest, FullScreenKeepsEveryMenuWithinReach) {
   MainWindow window;
   ShowInFullScreen(window);
   ASSERT_FALSE(window.menuBar()->isVisible());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
   // The right mouse button and F10 show the menu bar's menus, in its order.
   QStringList menuBar;

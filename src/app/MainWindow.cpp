@@ -85,8 +85,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), messages_(this) {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::SetUpGame(const ProgramPaths& paths) {
-  // Chance is seeded once, from the time of day.
-  const Random random = Random::FromTimeOfDay(std::chrono::system_clock::now());
   savedGames_ = std::make_unique<IniFile>(SavedGamesFileName(paths.ProgramName));
   // A run killed in the middle of a save may have left its temporary file beside the games.
   savedGames_->RemoveLeftoversOfKilledRuns();
@@ -104,26 +102,12 @@ void MainWindow::SetUpGame(const ProgramPaths& paths) {
   InstallHelpKey(this, manual_->Requester());
   // The cabinet is drawn at the largest 4:3 size that fits the window below its menu bar, in the
   // screen's device pixels; its pictures are prepared for that size.
-  const int cabinetWidth = placer_->Plan();
-  const QString prefix = QString::fromStdString(skins_->Settings().SkinPrefix);
-  display_->LoadSkin({programDir_, QString::fromStdString(skins_->Current().Dir), prefix});
-  display_->CreatePainter(cabinetWidth, QGuiApplication::primaryScreen()->devicePixelRatio());
+  display_->LoadSkin({programDir_, QString::fromStdString(skins_->Current().Dir),
+                      QString::fromStdString(skins_->Settings().SkinPrefix)});
+  display_->CreatePainter(placer_->Plan(), QGuiApplication::primaryScreen()->devicePixelRatio());
   // The sounds before the machine, which takes them as a port.
-  audio_ = std::make_unique<GameAudio>(
-      paths.ProgramDir, prefix.toStdString(), messages_, [this](std::function<void()> work) {
-        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
-      });
-  audio_->SetSkinFiles(skins_->Current().Dir, prefix.toStdString());
-  audio_->SetBeforeWaiting([this] { display_->View()->repaint(); });
-  audioTimers_ = new AudioTimers(*audio_, this);
-  machine_ = std::make_unique<SlotMachine>(
-      state_, EnginePorts{display_->Painter(), *audio_, pump_, messages_}, random);
-  display_->SetMachine(machine_.get());
-  machine_->SetSpinListener([this](bool) { onSpinStateChanged(); });
-  // The base-game strips.
-  machine_->ChooseStripsForNextRun();
-  // The two sounds held in memory.
-  audio_->LoadSounds();
+  SetUpSounds(paths.ProgramDir);
+  SetUpMachine();
   // The window's size and place: inside the screen's available area, or as last time.
   placer_->PlaceWindow();
   // The creation values of the game (the controls stay locked).
@@ -132,6 +116,30 @@ void MainWindow::SetUpGame(const ProgramPaths& paths) {
   audio_->BuildMusicList();
   // The game in progress is resumed from the saved-game file.
   LoadGame(state_, kCurrentGameSlot, *savedGames_);
+}
+
+void MainWindow::SetUpSounds(const std::string& programDir) {
+  const std::string prefix = skins_->Settings().SkinPrefix;
+  audio_ = std::make_unique<GameAudio>(
+      programDir, prefix, messages_, [this](std::function<void()> work) {
+        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+      });
+  audio_->SetSkinFiles(skins_->Current().Dir, prefix);
+  audio_->SetBeforeWaiting([this] { display_->View()->repaint(); });
+  audioTimers_ = new AudioTimers(*audio_, this);
+  // The two sounds held in memory.
+  audio_->LoadSounds();
+}
+
+void MainWindow::SetUpMachine() {
+  // Chance is seeded once, from the time of day.
+  const Random random = Random::FromTimeOfDay(std::chrono::system_clock::now());
+  machine_ = std::make_unique<SlotMachine>(
+      state_, EnginePorts{display_->Painter(), *audio_, pump_, messages_}, random);
+  display_->SetMachine(machine_.get());
+  machine_->SetSpinListener([this](bool) { onSpinStateChanged(); });
+  // The base-game strips.
+  machine_->ChooseStripsForNextRun();
 }
 
 void MainWindow::ApplySkinTitle() {

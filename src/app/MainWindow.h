@@ -87,6 +87,8 @@ class MainWindow : public QMainWindow {
 
  private:
   void SetUpGame(const ProgramPaths& paths);
+  void SetUpSounds(const std::string& programDir);
+  void SetUpMachine();
   void ApplySkinTitle();
   std::vector<std::string> SkinFolderList() const;
   void CloseIfPending();

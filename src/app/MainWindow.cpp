@@ -13,6 +13,7 @@
 #include "AudioTimers.h"
 #include "BorrowDialog.h"
 #include "BuiltExactFigures.h"
+#include "ControlAreas.h"
 #include "DataFolders.h"
 #include "ExactReturn.h"
 #include "GameAudio.h"
@@ -94,9 +95,11 @@ void MainWindow::SetUpGame(const ProgramPaths& paths) {
   display_->CreatePainter(cabinetWidth, QGuiApplication::primaryScreen()->devicePixelRatio());
   // The sounds before the machine, which takes them as a port.
   audio_ = std::make_unique<GameAudio>(
-      paths.ProgramDir, prefix.toStdString(), messages_, [this](std::function<void()> work) {
+      paths.ProgramDir, prefix.toStdString(), messages_,
+      [this](std::function<void()> work) {
         QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
-      });
+      },
+      StreamIdentity{skins_->Settings().GameTitle, std::string(kAppId)});
   audio_->SetSkinFiles(skins_->Current().Dir, prefix.toStdString());
   audio_->SetBeforeWaiting([this] { display_->View()->repaint(); });
   audioTimers_ = new AudioTimers(*audio_, this);
@@ -230,6 +233,7 @@ void MainWindow::onKeyPressed(QKeyEvent* event) {
       event->ignore();
       return;
   }
+  if (key != CabinetKey::S) audio_->WakeForPress();
   machine_->PressKey(key);
   CloseIfPending();
 }
@@ -241,6 +245,10 @@ void MainWindow::onMousePressed(QMouseEvent* event) {
   }
   const QPoint at = display_->View()->ToCabinet(event->position());
   const QSize emblem = display_->Painter().EmblemSize();
+  const ScreenScale scale(display_->CabinetWidth());
+  for (const ControlArea area : {ControlArea::Spin, ControlArea::BetOne, ControlArea::BetMax}) {
+    if (ButtonArea(area, scale).Contains(at.x(), at.y())) audio_->WakeForPress();
+  }
   if (machine_->PressAt(at.x(), at.y(), emblem.width(), emblem.height())) {
     onGamesPage();  // the emblem, while the game is idle
   }
@@ -271,6 +279,7 @@ void MainWindow::onExit() {
 
 void MainWindow::onSoundToggled() {
   audio_->ToggleSound();
+  if (audio_->SoundOn()) audio_->WakeForPress();
   menus_->Action(MenuCommand::Sound)->setChecked(audio_->SoundOn());
 }
 

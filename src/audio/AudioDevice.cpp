@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace zorvani {
 
@@ -20,6 +21,9 @@ AudioDevice::AudioDevice(StreamIdentity identity) {
   // every PULSE_PROP_<key> of the environment to its client's properties, which the server
   // gives the client's streams. A value the player set already stays.
   setenv("PULSE_PROP_media.role", "game", 0);
+  // libpulse takes the server's buffer from PULSE_LATENCY_MSEC when it is set; the player's own
+  // value stays.
+  setenv("PULSE_LATENCY_MSEC", std::to_string(kServerBufferMs).c_str(), 0);
   if (!identity.iconName.empty()) {
     setenv("PULSE_PROP_application.icon_name", identity.iconName.c_str(), 0);
   }

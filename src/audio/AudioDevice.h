@@ -27,10 +27,15 @@ class AudioDevice {
  public:
   static constexpr int kFrequency = 44100;
   static constexpr int kChannels = 2;
-  // Frames per mixing call: about 46 ms. SDL's PulseAudio stream asks the server to buffer one
-  // call's worth, so this is the margin against a busy machine; 1024 frames left 5 ms holes in
-  // the music on a loaded machine, and a reel stop still sounds well within 50 ms of its call.
-  static constexpr int kChunkFrames = 2048;
+  // Frames per mixing call, about 12 ms: a sound started waits at most this long to be mixed,
+  // and the end of a track is noticed within it.
+  static constexpr int kChunkFrames = 512;
+  // How far ahead the sound server is asked to hold what was mixed (PulseAudio's target latency;
+  // SDL alone would ask for one mixing call). Measured with PipeWire's PulseAudio service on a
+  // two-core machine that stress-ng --cpu 2 kept busy: 23 ms left about two 5 ms holes a second
+  // in the music and 46 ms one every few seconds; from 50 ms on none in a minute, a reel stop
+  // then sounding about 40 ms after its call.
+  static constexpr int kServerBufferMs = 50;
 
   explicit AudioDevice(StreamIdentity identity = {});
   ~AudioDevice();

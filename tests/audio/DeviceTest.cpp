@@ -339,7 +339,7 @@ TEST_F(DeviceTest, EndOfATrackIsNoticedAsItEnds) {
             << " ms after it (negative: before it)\n";
   RecordProperty("EndNoticedLateMs", std::to_string(lateMs));
   EXPECT_EQ(game.CurrentTrack(), 14);
-  // Generous bounds for a loaded machine; the mixing call is about 23 ms.
+  // Generous bounds for a loaded machine; the mixing call is a few milliseconds.
   EXPECT_GT(lateMs, -100) << "noticed before the track had played";
   EXPECT_LT(lateMs, 500);
 

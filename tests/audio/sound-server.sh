@@ -83,7 +83,8 @@ case "${1:-}" in
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_STATE_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
     # Nothing of the caller's sound set-up: SDL picks its own driver, libpulse finds our server.
-    unset SDL_AUDIODRIVER PULSE_SERVER PULSE_RUNTIME_PATH PIPEWIRE_REMOTE PIPEWIRE_RUNTIME_DIR
+    unset SDL_AUDIODRIVER PULSE_SERVER PULSE_RUNTIME_PATH PULSE_LATENCY_MSEC PIPEWIRE_REMOTE \
+          PIPEWIRE_RUNTIME_DIR
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
     bus_pid="$(dbus-daemon --session --fork --print-pid --address="$DBUS_SESSION_BUS_ADDRESS")"
     start_servers

@@ -99,7 +99,8 @@ void MainWindow::SetUpGame(const ProgramPaths& paths) {
       [this](std::function<void()> work) {
         QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
       },
-      StreamIdentity{skins_->Settings().GameTitle, std::string(kAppId)});
+      // The desktop's mixer names the stream as the desktop entry names the program.
+      StreamIdentity{QCoreApplication::applicationName().toStdString(), std::string(kAppId)});
   audio_->SetSkinFiles(skins_->Current().Dir, prefix.toStdString());
   audio_->SetBeforeWaiting([this] { display_->View()->repaint(); });
   audioTimers_ = new AudioTimers(*audio_, this);

@@ -32,9 +32,10 @@ class AudioDevice {
   static constexpr int kChunkFrames = 512;
   // How far ahead the sound server is asked to hold what was mixed (PulseAudio's target latency;
   // SDL alone would ask for one mixing call). Measured with PipeWire's PulseAudio service on a
-  // two-core machine that stress-ng --cpu 2 kept busy: 23 ms left about two 5 ms holes a second
-  // in the music and 46 ms one every few seconds; from 50 ms on none in a minute, a reel stop
-  // then sounding about 40 ms after its call.
+  // two-core machine kept busy by stress-ng --cpu 2 and other work: SDL's own 23 ms left about
+  // two 5 ms holes a second in the music; 50 ms left none to a few a minute, the reel stops
+  // sounding about 40 ms after their call (worst about 55 ms); 70 ms and 100 ms left none but
+  // put every sound 60 to 90 ms late.
   static constexpr int kServerBufferMs = 50;
 
   explicit AudioDevice(StreamIdentity identity = {});

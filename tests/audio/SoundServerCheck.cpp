@@ -10,7 +10,9 @@
 // a spin started on a resting device on time and whole; the music playing; the sound server
 // killed and started again (by --restart-command) and the sound back, music and reel stops.
 // --measure SECONDS instead plays music with a spin every few seconds and reports the holes in
-// the music and the reel stops' delays (for runs under load).
+// the music and the reel stops' delays (for runs under load); --no-wake leaves out the press's
+// wake-up. ZORVANI_KEEP_RECORDING=FOLDER keeps the recordings (raw 48 kHz mono s16) there, and
+// ZORVANI_SHOW_STREAM=1 prints the stream as the mixer lists it.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -336,10 +338,7 @@ MusicReport ReportMusic(const std::vector<Segment>& segments, double from, doubl
 class WindowLoop {
  public:
   explicit WindowLoop(testing::PostedWork& posted) : posted_(posted) {}
-  void Attach(GameAudio& audio) {
-    audio_ = &audio;
-    audio.SetOnDeviceLost([this] { lostSince_ = Now(); });
-  }
+  void Attach(GameAudio& audio) { audio_ = &audio; }
   // Serves until `until` (seconds) or until `done` says so.
   void RunUntil(double until, const std::function<bool()>& done = {}) {
     while (Now() < until && !(done && done())) {
@@ -366,7 +365,6 @@ class WindowLoop {
   GameAudio* audio_ = nullptr;
   double lastMusicTick_ = 0;
   double lastRecovery_ = 0;
-  double lostSince_ = 0;
 };
 
 // The engine's clock and event processing in real time, the window's work served meanwhile.

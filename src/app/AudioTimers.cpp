@@ -22,11 +22,21 @@ AudioTimers::AudioTimers(GameAudio& audio, QObject* parent) : QObject(parent), a
     if (!audio_.RestIfSilent()) restTimer_.start();
   });
   audio_.SetOnActivity([this] { restTimer_.start(); });
+  // A sound server that restarts is back within a second or two; one that never comes back
+  // costs one failed connection a second.
+  recoveryTimer_.setInterval(1000);
+  connect(&recoveryTimer_, &QTimer::timeout, this, [this] {
+    if (audio_.RecoverDevice()) recoveryTimer_.stop();
+  });
+  audio_.SetOnDeviceLost([this] {
+    if (!recoveryTimer_.isActive()) recoveryTimer_.start();
+  });
   musicTimer_.start();
 }
 
 void AudioTimers::Stop() {
   musicTimer_.stop();
+  recoveryTimer_.stop();
 }
 
 }  // namespace zorvani

@@ -13,6 +13,7 @@
 #include "AudioTimers.h"
 #include "BorrowDialog.h"
 #include "BuiltExactFigures.h"
+#include "ControlAreas.h"
 #include "DataFolders.h"
 #include "ExactReturn.h"
 #include "GameAudio.h"
@@ -121,9 +122,12 @@ void MainWindow::SetUpGame(const ProgramPaths& paths) {
 void MainWindow::SetUpSounds(const std::string& programDir) {
   const std::string prefix = skins_->Settings().SkinPrefix;
   audio_ = std::make_unique<GameAudio>(
-      programDir, prefix, messages_, [this](std::function<void()> work) {
+      programDir, prefix, messages_,
+      [this](std::function<void()> work) {
         QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
-      });
+      },
+      // The desktop's mixer names the stream as the desktop entry names the program.
+      StreamIdentity{QCoreApplication::applicationName().toStdString(), std::string(kAppId)});
   audio_->SetSkinFiles(skins_->Current().Dir, prefix);
   audio_->SetBeforeWaiting([this] { display_->View()->repaint(); });
   audioTimers_ = new AudioTimers(*audio_, this);
@@ -255,6 +259,7 @@ void MainWindow::onKeyPressed(QKeyEvent* event) {
       event->ignore();
       return;
   }
+  if (key != CabinetKey::S) audio_->WakeForPress();
   machine_->PressKey(key);
   CloseIfPending();
 }
@@ -266,6 +271,12 @@ void MainWindow::onMousePressed(QMouseEvent* event) {
   }
   const QPoint at = display_->View()->ToCabinet(event->position());
   const QSize emblem = display_->Painter().EmblemSize();
+  const ScreenScale scale(display_->CabinetWidth());
+  // A press that will sound wakes a resting device now, so that its first sound is on time.
+  for (const CabinetButton button :
+       {CabinetButton::Spin, CabinetButton::BetOne, CabinetButton::BetMax}) {
+    if (ButtonArea(button, scale).Contains(at.x(), at.y())) audio_->WakeForPress();
+  }
   if (machine_->PressAt(at.x(), at.y(), emblem.width(), emblem.height())) {
     onGamesPage();  // the emblem, while the game is idle
   }
@@ -296,6 +307,7 @@ void MainWindow::onExit() {
 
 void MainWindow::onSoundToggled() {
   audio_->ToggleSound();
+  if (audio_->SoundOn()) audio_->WakeForPress();
   menus_->Action(MenuCommand::Sound)->setChecked(audio_->SoundOn());
 }
 

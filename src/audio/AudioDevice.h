@@ -4,43 +4,83 @@
 // closed and everything that plays through it is silent. While nothing is to sound the device can
 // rest (closed, so that no mixing thread wakes the machine every few milliseconds and the sound
 // server may suspend the card) and wake again in the same format, so sounds held stay valid.
+//
+// A device can also be lost while it plays (the sound server restarted, the card unplugged): SDL
+// reports it on its audio thread, the owner closes it (MarkLost) and tries Reopen until the
+// sound server is back. Every opening after the first uses the audio driver that worked first.
 
+#include <functional>
+#include <mutex>
 #include <string>
 
+union SDL_Event;
+
 namespace zorvani {
+
+// How the desktop's mixer shows the game's stream; empty fields keep SDL's defaults.
+struct StreamIdentity {
+  std::string application;  // the application's and the stream's name
+  std::string iconName;     // an icon of the desktop's theme
+};
 
 class AudioDevice {
  public:
   static constexpr int kFrequency = 44100;
   static constexpr int kChannels = 2;
-  // Frames per mixing call: about 23 ms, which bounds how late the end of a track is noticed.
-  static constexpr int kChunkFrames = 1024;
+  // Frames per mixing call, about 12 ms: a sound started waits at most this long to be mixed,
+  // and the end of a track is noticed within it.
+  static constexpr int kChunkFrames = 512;
+  // How far ahead the sound server is asked to hold what was mixed (PulseAudio's target latency;
+  // SDL alone would ask for one mixing call). Measured with PipeWire's PulseAudio service on a
+  // two-core machine kept busy by stress-ng --cpu 2 and other work: SDL's own 23 ms left about
+  // two 5 ms holes a second in the music; 50 ms left none to a few a minute, the reel stops
+  // sounding about 40 ms after their call (worst about 55 ms); 70 ms and 100 ms left none but
+  // put every sound 60 to 90 ms late.
+  static constexpr int kServerBufferMs = 50;
 
-  AudioDevice();
+  explicit AudioDevice(StreamIdentity identity = {});
   ~AudioDevice();
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
 
-  // Whether sound can be played now: open, and not resting. Nothing of SDL2_mixer may be called
-  // while it is closed.
+  // Whether sound can be played now: open, and not resting or lost. Nothing of SDL2_mixer may be
+  // called while it is closed.
   bool IsOpen() const { return open_; }
   bool IsResting() const { return resting_; }
+  bool IsLost() const { return lost_; }
   // Why the device could not be opened (SDL's words); empty when it is open.
   const std::string& Error() const { return error_; }
+  // The audio driver in use or last used ("pulseaudio", "alsa", ...); empty before any opening.
+  const std::string& Driver() const { return driver_; }
 
   // Stops whatever plays and closes the device until Wake. No music may be hooked.
   void Rest();
-  // Opens a resting device again; a device that cannot be opened again leaves the game silent.
+  // Opens a resting device again. A device that cannot be opened again counts as lost.
   void Wake();
 
+  // Called when the open device has gone away. Runs on SDL's audio thread: it must only hand
+  // the news on. Set it before anything plays.
+  void SetOnRemoved(std::function<void()> removed);
+  // Closes a device that has gone away (no music may be hooked); Reopen brings it back.
+  void MarkLost();
+  // Tries to open a lost device again; true when it is open.
+  bool Reopen();
+
  private:
-  void Open();
+  static int WatchEvents(void* self, SDL_Event* event);
+  // Starts SDL's audio (the driver, its connection to the sound server) and the mixer.
+  bool Open();
+  // Closes the mixer and SDL's audio, so that the next opening starts afresh.
   void Close();
 
-  bool sdlAudio_ = false;
+  bool sdlEvents_ = false;
   bool open_ = false;
   bool resting_ = false;
+  bool lost_ = false;
   std::string error_;
+  std::string driver_;
+  std::mutex removedMutex_;
+  std::function<void()> removed_;
 };
 
 }  // namespace zorvani

@@ -1,8 +1,8 @@
 #pragma once
 // MIDI music: FluidSynth's file player and synthesizer render straight into SDL2_mixer's music
 // stream, so the player's position is known at every mixing call and the end of a track is
-// noticed within one call (about 23 ms) of its last tick, not seconds later when the last voices
-// have died away. The soundfont is loaded once, when the first track is opened.
+// noticed within one call (a few milliseconds) of its last tick, not seconds later when the last
+// voices have died away. The soundfont is loaded once, when the first track is opened.
 
 #include <cstdint>
 #include <memory>

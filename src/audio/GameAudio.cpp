@@ -13,12 +13,17 @@
 namespace zorvani {
 
 GameAudio::GameAudio(std::string programDir, std::string skinPrefix, Messages& messages,
-                     PostToWindowThread postToWindowThread)
+                     PostToWindowThread postToWindowThread, StreamIdentity identity)
     : GameAudio(std::move(programDir), std::move(skinPrefix), messages,
                 std::move(postToWindowThread), nullptr, nullptr) {
-  device_ = std::make_unique<AudioDevice>();
+  device_ = std::make_unique<AudioDevice>(std::move(identity));
   channel_ = std::make_unique<MixerChannel>(*device_);
   music_ = std::make_unique<FluidMusicPlayer>(*device_);
+  device_->SetOnRemoved([post = postToWindowThread_, self = std::weak_ptr<GameAudio*>(self_)] {
+    post([self] {
+      if (const std::shared_ptr<GameAudio*> alive = self.lock()) (*alive)->OnDeviceRemoved();
+    });
+  });
   // A machine without sound is no fault of the game: one line for whoever looks, no message box.
   if (!device_->IsOpen()) {
     std::fprintf(stderr, "Playing without sound: %s\n", device_->Error().c_str());
@@ -37,7 +42,9 @@ GameAudio::GameAudio(std::string programDir, std::string skinPrefix, Messages& m
       self_(std::make_shared<GameAudio*>(this)) {}
 
 // The music player goes before the channel, and both before the device they play on.
-GameAudio::~GameAudio() = default;
+GameAudio::~GameAudio() {
+  if (device_) device_->SetOnRemoved(nullptr);
+}
 
 std::string GameAudio::DataFile(const std::string& suffix) const {
   const std::string name = skinPrefix_ + suffix;
@@ -153,7 +160,7 @@ void GameAudio::MarkPending() {
 
 void GameAudio::StartPendingTrack() {
   // With Music off the track stays pending; switching Music on starts it.
-  if (!musicOn_ || currentTrack_ < kPendingMark) return;
+  if (!TrackWaiting()) return;
   // The mark goes before anything can go wrong, so a failing track is tried once, not on every
   // tick of the timer.
   while (currentTrack_ >= kPendingMark) currentTrack_ -= kPendingMark;
@@ -208,12 +215,41 @@ void GameAudio::CloseTrack() {
 void GameAudio::WakeDevice() {
   if (device_ && device_->IsResting()) {
     device_->Wake();
-    // The card may have gone while the device rested (unplugged, taken by another program).
-    if (!device_->IsOpen()) {
-      std::fprintf(stderr, "Playing without sound: %s\n", device_->Error().c_str());
-    }
+    // The sound server may have gone while the device rested.
+    if (device_->IsLost()) ReportLost();
   }
   if (onActivity_) onActivity_();
+}
+
+void GameAudio::WakeForPress() {
+  WakeDevice();
+}
+
+void GameAudio::OnDeviceRemoved() {
+  if (!device_ || !device_->IsOpen()) return;  // news of a device already closed
+  // The track stops with its device and starts again from its beginning when the device is back.
+  const bool trackPlaying = currentTrack_ >= 0 && currentTrack_ < kMusicEntries;
+  CloseTrack();
+  device_->MarkLost();
+  if (trackPlaying) currentTrack_ += kPendingMark;
+  ReportLost();
+}
+
+void GameAudio::ReportLost() {
+  std::fprintf(stderr, "The sound device is gone (%s); trying to open it again\n",
+               device_->Error().empty() ? "removed" : device_->Error().c_str());
+  if (onDeviceLost_) onDeviceLost_();
+}
+
+bool GameAudio::RecoverDevice() {
+  if (!device_ || !device_->IsLost()) return true;
+  if (!device_->Reopen()) return false;
+  std::fprintf(stderr, "The sound device is open again (%s)\n", device_->Driver().c_str());
+  // A track cut off by the loss, or started while the device was away, plays again.
+  if (currentTrack_ >= 0 && currentTrack_ < kMusicEntries) currentTrack_ += kPendingMark;
+  if (TrackWaiting() && onTrackWaiting_) onTrackWaiting_();
+  if (onActivity_) onActivity_();
+  return true;
 }
 
 bool GameAudio::RestIfSilent() {

@@ -3,9 +3,10 @@
 // channel, and the playlist of up to ten MIDI tracks, played in turn. Files are found with the
 // skin prefix in their names, beside the program or in the installed data folder.
 //
-// Everything here runs on the window thread. The end of a track is noticed on the audio thread
-// and handed over through `postToWindowThread`; the handed-over work calls OnTrackNotify.
-// Without an audio device everything runs silently.
+// Everything here runs on the window thread. The end of a track and the loss of the audio device
+// are noticed on the audio thread and handed over through `postToWindowThread`. Without an audio
+// device everything runs silently; a device lost while the game runs is opened again when the
+// window asks (RecoverDevice), and the music goes on with the track it was playing.
 
 #include <array>
 #include <cstdint>
@@ -16,12 +17,11 @@
 
 #include "Messages.h"
 #include "MusicPlayer.h"
+#include "AudioDevice.h"
 #include "SoundChannel.h"
 #include "Sounds.h"
 
 namespace zorvani {
-
-class AudioDevice;
 
 inline constexpr const char* kDefaultSkinPrefix = "Zorvani";
 inline constexpr int kMusicEntries = 10;
@@ -35,10 +35,11 @@ class GameAudio : public Sounds {
  public:
   using PostToWindowThread = std::function<void(std::function<void()>)>;
 
-  // Plays through the machine's audio device. `programDir` ends with '/'; `postToWindowThread`
-  // must queue its work for the window thread (it is called from the audio thread).
+  // Plays through the machine's audio device, named to the desktop's mixer by `identity`.
+  // `programDir` ends with '/'; `postToWindowThread` must queue its work for the window thread
+  // (it is called from the audio thread).
   GameAudio(std::string programDir, std::string skinPrefix, Messages& messages,
-            PostToWindowThread postToWindowThread);
+            PostToWindowThread postToWindowThread, StreamIdentity identity = {});
   // Plays through the given channel and music player.
   GameAudio(std::string programDir, std::string skinPrefix, Messages& messages,
             PostToWindowThread postToWindowThread, std::unique_ptr<SoundChannel> channel,
@@ -93,8 +94,11 @@ class GameAudio : public Sounds {
   void StartFirstTrack() override;
   // Starts the track marked as pending, once; while Music is off it stays pending.
   void StartPendingTrack() override;
-  // Whether the next StartPendingTrack would start a track: one is pending and Music is on.
-  bool TrackWaiting() const { return musicOn_ && currentTrack_ >= kPendingMark; }
+  // Whether the next StartPendingTrack would start a track: one is pending, Music is on, and the
+  // device is not lost (a track waits for its return).
+  bool TrackWaiting() const {
+    return musicOn_ && currentTrack_ >= kPendingMark && !DeviceLost();
+  }
   // Called whenever a track becomes pending with Music on, so that the window polls
   // StartPendingTrack only while there is something to start (an idle game sleeps).
   void SetOnTrackWaiting(std::function<void()> onTrackWaiting) {
@@ -109,6 +113,21 @@ class GameAudio : public Sounds {
   // RestIfSilent a while after the last of these.
   void SetOnActivity(std::function<void()> onActivity) { onActivity_ = std::move(onActivity); }
 
+  // A press that is about to play (SPIN, a bet, Sound or Music switched on): a resting device
+  // opens now, so that the sounds that follow start on time and whole.
+  void WakeForPress();
+
+  // The audio device went away (its sound server stopped): it is closed, one line says so, and
+  // `onDeviceLost` tells the window to call RecoverDevice until it is back.
+  void OnDeviceRemoved();
+  void SetOnDeviceLost(std::function<void()> onDeviceLost) {
+    onDeviceLost_ = std::move(onDeviceLost);
+  }
+  // Tries to open a lost device again; true when there is nothing more to try (it is open, or
+  // was never lost). The music starts again with the track it was playing.
+  bool RecoverDevice();
+  bool DeviceLost() const { return device_ && device_->IsLost(); }
+
  private:
   // The file skin prefix + `suffix`: a data file, else the chosen skin's; when there is none,
   // its path beside the program.
@@ -118,6 +137,8 @@ class GameAudio : public Sounds {
   void CloseTrack();
   // Before anything sounds: the device wakes if it rests, and the window hears of it.
   void WakeDevice();
+  // The device could not be opened, or went away.
+  void ReportLost();
   void MarkPending();
 
   std::string programDir_;
@@ -127,6 +148,7 @@ class GameAudio : public Sounds {
   PostToWindowThread postToWindowThread_;
   std::function<void()> onTrackWaiting_;
   std::function<void()> onActivity_;
+  std::function<void()> onDeviceLost_;
   std::unique_ptr<AudioDevice> device_;
   std::unique_ptr<SoundChannel> channel_;
   std::unique_ptr<MusicPlayer> music_;

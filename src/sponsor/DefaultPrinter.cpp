@@ -9,17 +9,33 @@
 
 namespace zorvani {
 
+namespace {
+
+// What the user knows a destination by: its description ("printer-info"), else its queue name.
+std::string DestinationName(const CupsLibrary& cups, const cups_dest_t& dest) {
+  const char* info = cups.getOption("printer-info", dest.num_options, dest.options);
+  return info != nullptr && *info != '\0' ? std::string(info) : std::string(dest.name);
+}
+
+}  // namespace
+
 std::string AskCupsForDefaultPrinter() {
   const CupsLibrary* cups = OpenCupsLibrary();
   if (cups == nullptr) return {};
+  // The default destination as the user's own programs see it: LPDEST and PRINTER, the
+  // player's lpoptions (~/.cups/lpoptions), the system's, then the server's default.
+  // cupsGetDefault2 would skip the lpoptions.
+  if (cups_dest_t* dest = cups->getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr)) {
+    std::string name = DestinationName(*cups, *dest);
+    cups->freeDests(1, dest);
+    return name;
+  }
+  // No such destination on a server: a name from the environment is still the user's choice.
   const char* queue = cups->getDefault2(CUPS_HTTP_DEFAULT);
   if (queue == nullptr || *queue == '\0') return {};
   std::string name = queue;
-  // With a queue of that name on the server, its description ("printer-info") is what the user
-  // knows it by.
   if (cups_dest_t* dest = cups->getNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr)) {
-    const char* info = cups->getOption("printer-info", dest->num_options, dest->options);
-    if (info != nullptr && *info != '\0') name = info;
+    name = DestinationName(*cups, *dest);
     cups->freeDests(1, dest);
   }
   return name;

@@ -19,8 +19,9 @@ inline constexpr char16_t kNoPrinter[] = u"None";
 using DefaultPrinterSource = std::function<QString()>;
 
 // Asks libcups for the default destination (the LPDEST and PRINTER variables, the user's and the
-// system's lpoptions, then the server) and returns its description, or its queue name when it
-// has none; empty when there is no default. Blocks for as long as the print service takes.
+// system's lpoptions, then the server's default) and returns its description, or its queue name
+// when it has none; empty when there is no default. Asked afresh each time, so a change of
+// either default is seen at once. Blocks for as long as the print service takes.
 std::string AskCupsForDefaultPrinter();
 
 // Puts the question to the print service on a thread of its own. A question still unanswered

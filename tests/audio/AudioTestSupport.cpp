@@ -61,7 +61,7 @@ std::string TempDir::Write(const std::string& name, const std::string& text) con
   return Write(name, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
-std::vector<std::uint8_t> ToneWav(int ms) {
+std::vector<std::uint8_t> ToneWav(int ms, double hz, int amplitude) {
   constexpr std::uint32_t kRate = 44100;
   const auto frames = static_cast<std::uint32_t>(kRate * static_cast<std::uint32_t>(ms) / 1000);
   std::vector<std::uint8_t> wav;
@@ -78,13 +78,17 @@ std::vector<std::uint8_t> ToneWav(int ms) {
   PutText(wav, "data");
   Put32(wav, frames * 2, false);
   for (std::uint32_t i = 0; i < frames; ++i) {
-    const double sample = 6000.0 * std::sin(2 * std::numbers::pi * 440.0 * i / kRate);
+    const double sample = amplitude * std::sin(2 * std::numbers::pi * hz * i / kRate);
     Put16(wav, static_cast<std::uint16_t>(static_cast<std::int16_t>(sample)), false);
   }
   return wav;
 }
 
 std::vector<std::uint8_t> NoteMidi(int ms) {
+  return NoteMidi(ms, 4, 60, ms / 2);
+}
+
+std::vector<std::uint8_t> NoteMidi(int ms, int program, int note, int noteMs) {
   constexpr std::uint32_t kDivision = 480;  // ticks a beat; 500 ms a beat at 120 beats a minute
   const auto endTick = static_cast<std::uint32_t>(ms) * kDivision / 500;
   std::vector<std::uint8_t> track;
@@ -93,10 +97,12 @@ std::vector<std::uint8_t> NoteMidi(int ms) {
     track.insert(track.end(), bytes);
   };
   event(0, {0xFF, 0x51, 3, 0x07, 0xA1, 0x20});  // 500000 microseconds a beat
-  event(0, {0xC0, 4});                          // electric piano
-  event(0, {0x90, 60, 70});
-  event(endTick / 2, {0x80, 60, 0});
-  event(endTick - endTick / 2, {0xFF, 0x2F, 0});
+  const auto noteTick = static_cast<std::uint32_t>(noteMs) * kDivision / 500;
+  const auto key = static_cast<std::uint8_t>(note);
+  event(0, {0xC0, static_cast<std::uint8_t>(program)});
+  event(0, {0x90, key, 70});
+  event(noteTick, {0x80, key, 0});
+  event(endTick - noteTick, {0xFF, 0x2F, 0});
 
   std::vector<std::uint8_t> midi;
   PutText(midi, "MThd");

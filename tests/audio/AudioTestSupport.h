@@ -36,11 +36,13 @@ class TempDir {
   std::string path_;
 };
 
-// A 44.1 kHz 16-bit mono WAV file holding a soft tone of `ms` milliseconds.
-std::vector<std::uint8_t> ToneWav(int ms);
+// A 44.1 kHz 16-bit mono WAV file holding a tone of `ms` milliseconds (a soft A by default).
+std::vector<std::uint8_t> ToneWav(int ms, double hz = 440.0, int amplitude = 6000);
 // A one-track MIDI file at 120 beats a minute: one electric piano note, the end of the track
 // `ms` milliseconds from its start.
 std::vector<std::uint8_t> NoteMidi(int ms);
+// The same with the General MIDI `program` sounding `note` for its first `noteMs` milliseconds.
+std::vector<std::uint8_t> NoteMidi(int ms, int program, int note, int noteMs);
 
 // The window thread's queue: the audio thread posts, the test runs what was posted.
 class PostedWork {

@@ -232,6 +232,84 @@ TEST_F(DeviceTest, WithoutAnAudioDeviceEverythingRunsSilently) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
+// What SDL sends on its audio thread when the open device goes away (the sound server stopped).
+void PushDeviceRemoved(bool capture = false) {
+  SDL_Event event{};
+  event.type = SDL_AUDIODEVICEREMOVED;
+  event.adevice.iscapture = capture ? 1 : 0;
+  SDL_PushEvent(&event);
+}
+
+TEST_F(DeviceTest, LostDeviceIsOpenedAgainAndTheMusicGoesOn) {
+  WriteSounds(300);
+  dir.Write("Zorvani0.mid", testing::NoteMidi(400));
+  GameAudio& game = Make();
+  int lost = 0;
+  game.SetOnDeviceLost([&] { ++lost; });
+  game.LoadSounds();
+  game.BuildMusicList();
+  game.StartFirstTrack();
+  game.StartPendingTrack();
+  ASSERT_EQ(game.CurrentTrack(), 0);
+
+  PushDeviceRemoved(true);  // a microphone is none of our business
+  EXPECT_EQ(posted.RunAll(), 0);
+  PushDeviceRemoved();
+  EXPECT_EQ(posted.RunAll(), 1);
+  EXPECT_EQ(lost, 1);
+  EXPECT_TRUE(game.DeviceLost());
+  EXPECT_FALSE(DeviceOpen());
+  EXPECT_EQ(game.CurrentTrack(), 10) << "the track cut off is to start again";
+  EXPECT_FALSE(game.TrackWaiting()) << "nothing to start before the device is back";
+  game.PlayReelStopSound();  // silent meanwhile
+  game.PlayWinSound(true);
+  EXPECT_TRUE(game.RestIfSilent());
+
+  {
+    const ScopedEnv serverAway("SDL_AUDIODRIVER", "zorvani-no-such-driver");
+    EXPECT_FALSE(game.RecoverDevice());
+    EXPECT_TRUE(game.DeviceLost());
+  }
+  EXPECT_TRUE(game.RecoverDevice());
+  EXPECT_FALSE(game.DeviceLost());
+  EXPECT_TRUE(DeviceOpen());
+  EXPECT_TRUE(game.RecoverDevice()) << "nothing more to do once open";
+  EXPECT_EQ(lost, 1);
+
+  ASSERT_TRUE(game.TrackWaiting());
+  game.StartPendingTrack();
+  EXPECT_EQ(game.CurrentTrack(), 0);
+  EXPECT_EQ(posted.WaitAndRun(milliseconds(5000)), 1) << "the track did not play on";
+  game.PlayCountSound();  // held from before the loss
+  EXPECT_EQ(Mix_Playing(0), 1);
+  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+}
+
+TEST_F(DeviceTest, PressWakesARestingDeviceAndAFailedWakeCountsAsLost) {
+  WriteSounds(300);
+  GameAudio& game = Make();
+  int lost = 0;
+  game.SetOnDeviceLost([&] { ++lost; });
+  game.LoadSounds();
+  game.BuildMusicList();
+  ASSERT_TRUE(game.RestIfSilent());
+  ASSERT_FALSE(DeviceOpen());
+  game.WakeForPress();
+  EXPECT_TRUE(DeviceOpen());
+  EXPECT_FALSE(game.DeviceLost());
+
+  ASSERT_TRUE(game.RestIfSilent());
+  {
+    const ScopedEnv serverAway("SDL_AUDIODRIVER", "zorvani-no-such-driver");
+    game.WakeForPress();
+    EXPECT_TRUE(game.DeviceLost());
+    EXPECT_EQ(lost, 1);
+  }
+  EXPECT_TRUE(game.RecoverDevice());
+  game.PlayCountSound();
+  EXPECT_EQ(Mix_Playing(0), 1);
+}
+
 TEST_F(DeviceTest, MusicFileThatCannotBePlayedIsReportedOnce) {
   dir.Write("Zorvani2.mid", "RIFF....WAVEfmt ");
   dir.Write("Zorvani5.mid", testing::NoteMidi(2000));
@@ -261,7 +339,7 @@ TEST_F(DeviceTest, EndOfATrackIsNoticedAsItEnds) {
             << " ms after it (negative: before it)\n";
   RecordProperty("EndNoticedLateMs", std::to_string(lateMs));
   EXPECT_EQ(game.CurrentTrack(), 14);
-  // Generous bounds for a loaded machine; the mixing call is about 23 ms.
+  // Generous bounds for a loaded machine; the mixing call is a few milliseconds.
   EXPECT_GT(lateMs, -100) << "noticed before the track had played";
   EXPECT_LT(lateMs, 500);
 

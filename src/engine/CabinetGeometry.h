@@ -6,8 +6,6 @@
 #include <array>
 #include <cstddef>
 
-#include "GameState.h"
-
 namespace zorvani {
 
 inline constexpr int kDesignWidth = 800;
@@ -122,11 +120,8 @@ struct PanelLabel {
   int roomDigits;
   int leftLimit;
 };
-// The bet meter shows up to the largest bet.
-inline constexpr int kMaxBetDigits = kMaxBet >= 10 ? 2 : 1;
-static_assert(kMaxBet < 100);
 inline constexpr std::array<PanelLabel, 4> kPanelLabels = {{
-    {" Coins: ", 240, 29, kBetMeterRight, kMaxBetDigits, kPanelLeft},
+    {" Coins: ", 240, 29, kBetMeterRight, 1, kPanelLeft},
     {" Winnings: ", 329, 29, kWinningsMeterRight, 3, kBetMeterRight},
     {" Credits: ", 489, 29, kCreditsMeterRight, 4, kWinningsMeterRight},
     {" Bell Pool: ", 430, 55, kBellPoolMeterRight, 3, kCherryRowLeft + kMaxCherryIcons* kIconSize},

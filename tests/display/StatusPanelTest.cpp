@@ -33,7 +33,7 @@ int InkRight(const QImage& image, int left, int limit, int top, int bottom) {
 
 // Wide numbers of the sizes each meter shows in ordinary play.
 void FillMeters(CabinetFixture& f) {
-  f.state.Bet = kMaxBet;
+  f.state.Bet = 8;
   f.state.Credits = 9999;
   f.state.BonusPool = 999;
   f.painter->DrawBetMeter();

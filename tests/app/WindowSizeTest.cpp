@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
@@ -38,6 +39,16 @@ void ShowAndWaitIdle(MainWindow& window) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   WaitFor([&] { return !window.State().Spinning; }, 3000);
   ASSERT_FALSE(window.State().Spinning);
+}
+
+// Whether the window became the one its shortcuts go to (the application's active window), with
+// no pop-up open.
+bool WaitUntilActive(MainWindow& window) {
+  const auto active = [&] {
+    return QApplication::activePopupWidget() == nullptr && QApplication::activeWindow() == &window;
+  };
+  WaitFor(active, 2000);
+  return active();
 }
 
 // On the 1920 x 1080 test screen a full-screen cabinet is 1440 x 1080.
@@ -167,6 +178,9 @@ TEST(WindowSizeTest, FullScreenKeepsEveryMenuWithinReach) {
       poll.stop();
     });
     poll.start();
+    // A pop-up just closed gives the window its focus back through the event queue: keys go to
+    // it only once it is active again.
+    ASSERT_TRUE(WaitUntilActive(window));
     if (byKey) {
       QTest::keyClick(window.View(), Qt::Key_F10);
     } else {
@@ -186,6 +200,7 @@ TEST(WindowSizeTest, FullScreenKeepsEveryMenuWithinReach) {
       dialog->close();
     }
   });
+  ASSERT_TRUE(WaitUntilActive(window));
   QTest::keyClick(window.View(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_FALSE(opened.isEmpty()) << "Ctrl+S opened nothing in full screen";
 }

@@ -92,15 +92,26 @@ class PrivatePrintService : public testing::Test {
     ASSERT_EQ(posix_spawn(&cupsd_, cupsd.c_str(), nullptr, nullptr, const_cast<char**>(argv),
                           environ),
               0);
+    // A service just started may answer before it takes administration: each step is asked
+    // again until it is done, within a limit only a broken service reaches.
+    ASSERT_TRUE(RunUntilDone("lpstat -r")) << "cupsd did not start";
+    ASSERT_TRUE(RunUntilDone("lpadmin -p Front_Desk -E -v file:/dev/null -D 'Front Desk Laser'"));
+    ASSERT_TRUE(RunUntilDone("lpadmin -p Back_Office -E -v file:/dev/null -D 'Back Office Inkjet'"));
+    ASSERT_TRUE(RunUntilDone("lpadmin -p Side_Room -E -v file:/dev/null"));  // no description
+  }
+
+  static bool RunUntilDone(const std::string& command) {
     QElapsedTimer clock;
     clock.start();
-    while (Run("lpstat -r") != 0) {
-      ASSERT_LT(clock.elapsed(), 30000) << "cupsd did not start";
+    while (Run(command) != 0) {
+      if (clock.elapsed() > 30000) {
+        // What the tool said, for the report.
+        std::system((command + " >&2").c_str());
+        return false;
+      }
       QThread::msleep(50);
     }
-    ASSERT_EQ(Run("lpadmin -p Front_Desk -E -v file:/dev/null -D 'Front Desk Laser'"), 0);
-    ASSERT_EQ(Run("lpadmin -p Back_Office -E -v file:/dev/null -D 'Back Office Inkjet'"), 0);
-    ASSERT_EQ(Run("lpadmin -p Side_Room -E -v file:/dev/null"), 0);  // no description
+    return true;
   }
 
   void TearDown() override {

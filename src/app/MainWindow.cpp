@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include <optional>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -115,7 +116,12 @@ void MainWindow::SetUpGame(const ProgramPaths& paths) {
   state_ = GameState{};
   // Sound and music are on; the music list.
   audio_->BuildMusicList();
-  // The game in progress is resumed from the saved-game file.
+  // The game in progress is resumed from the saved-game file. One that is there but cannot be
+  // read is never replaced (its saves are refused), and the player hears of it now, not at exit.
+  if (const std::optional<std::string> problem = savedGames_->ReadProblem()) {
+    messages_.ShowInformation(ReadRefusal(savedGames_->FileName(), *problem) +
+                              " The game starts afresh, and the file is left as it is.");
+  }
   LoadGame(state_, kCurrentGameSlot, *savedGames_);
 }
 

@@ -68,7 +68,7 @@ ExportResult ExportBuiltInSkin(const std::string& dir, const std::string& progra
     // Beside the program or installed with it, as the game finds them.
     const std::string path = FindDataFile(programDir, "Zorvani" + suffix);
     if (path.empty()) continue;  // music is optional; a missing sound is the game's news
-    const FileBytes file = ReadWholeFile(path);
+    const FileBytes file = ReadWholeFile(path, suffix.ends_with(".mid") ? kLargestMusicFile : kLargestSoundFile);
     if (!file.ok()) {
       result.error = file.error;
       return result;

@@ -84,7 +84,7 @@ std::string FluidMusicPlayer::StartSynth() {
 std::string FluidMusicPlayer::Open(const std::string& path) {
   Close();
   if (!device_.IsOpen()) return {};
-  const FileBytes file = ReadWholeFile(path);
+  const FileBytes file = ReadWholeFile(path, kLargestMusicFile);
   if (!file.error.empty()) return file.error;
   if (const std::string problem = CheckMidiFile(file.bytes); !problem.empty()) {
     return problem + ": " + path;

@@ -78,7 +78,7 @@ void GameAudio::LoadSounds() {
 void GameAudio::LoadHeldSound(HeldSound which, const std::string& suffix,
                               std::vector<std::uint8_t>& into) {
   const std::string path = DataFile(suffix);
-  FileBytes file = ReadWholeFile(path);
+  FileBytes file = ReadWholeFile(path, kLargestSoundFile);
   if (!file.error.empty()) {
     messages_.ShowInformation(file.error);
     return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Paytable.h"
+#include "Saturating.h"
 
 namespace zorvani {
 
@@ -15,61 +16,62 @@ double PlayCounters::HitFrequency() const {
 }
 
 void PlayCounters::Add(const PlayCounters& o) {
-  paidSpins += o.paidSpins;
-  freeRespins += o.freeRespins;
-  coinsBet += o.coinsBet;
-  coinsWon += o.coinsWon;
-  hits += o.hits;
+  SaturatingAdd(paidSpins, o.paidSpins);
+  SaturatingAdd(freeRespins, o.freeRespins);
+  SaturatingAdd(coinsBet, o.coinsBet);
+  SaturatingAdd(coinsWon, o.coinsWon);
+  SaturatingAdd(hits, o.hits);
   biggestWin = std::max(biggestWin, o.biggestWin);
-  lineWin += o.lineWin;
-  screenWin += o.screenWin;
-  cherryRollsStarted += o.cherryRollsStarted;
-  cherryRollsWin += o.cherryRollsWin;
-  barRollsStarted += o.barRollsStarted;
-  barRollsWin += o.barRollsWin;
-  bellPoolsWon += o.bellPoolsWon;
-  bellPoolWin += o.bellPoolWin;
-  borrowed += o.borrowed;
-  paidBack += o.paidBack;
+  SaturatingAdd(lineWin, o.lineWin);
+  SaturatingAdd(screenWin, o.screenWin);
+  SaturatingAdd(cherryRollsStarted, o.cherryRollsStarted);
+  SaturatingAdd(cherryRollsWin, o.cherryRollsWin);
+  SaturatingAdd(barRollsStarted, o.barRollsStarted);
+  SaturatingAdd(barRollsWin, o.barRollsWin);
+  SaturatingAdd(bellPoolsWon, o.bellPoolsWon);
+  SaturatingAdd(bellPoolWin, o.bellPoolWin);
+  SaturatingAdd(borrowed, o.borrowed);
+  SaturatingAdd(paidBack, o.paidBack);
 }
 
 void PlayTally::Record(const RunReport& run) {
   PlayCounters& c = counters_;
   const int64_t won = run.Won();
   if (run.paidRun) {
-    ++c.paidSpins;
-    c.coinsBet += run.bet;
+    SaturatingAdd(c.paidSpins, 1);
+    SaturatingAdd(c.coinsBet, run.bet);
     spinWin_ = 0;
   } else {
-    ++c.freeRespins;
+    SaturatingAdd(c.freeRespins, 1);
   }
-  c.coinsWon += won;
+  SaturatingAdd(c.coinsWon, won);
   switch (run.set) {
     case StripSet::Base:
-      c.lineWin += run.lineWin;
-      c.screenWin += run.screenWin;
+      SaturatingAdd(c.lineWin, run.lineWin);
+      SaturatingAdd(c.screenWin, run.screenWin);
       break;
     case StripSet::CherryRolls:
-      c.cherryRollsWin += run.lineWin + run.screenWin;
+      SaturatingAdd(c.cherryRollsWin, int64_t{run.lineWin} + run.screenWin);
       break;
     case StripSet::BarRolls:
-      c.barRollsWin += run.lineWin + run.screenWin;
+      SaturatingAdd(c.barRollsWin, int64_t{run.lineWin} + run.screenWin);
       break;
   }
-  c.cherryRollsStarted += run.cherryRollsAwarded > 0 ? 1 : 0;
-  c.barRollsStarted += run.barRollsAwarded / kBarRollsPerAward;
-  c.bellPoolsWon += run.bellPoolPaid > 0 ? 1 : 0;
-  c.bellPoolWin += run.bellPoolPaid;
+  SaturatingAdd(c.cherryRollsStarted, run.cherryRollsAwarded > 0 ? 1 : 0);
+  SaturatingAdd(c.barRollsStarted, run.barRollsAwarded / kBarRollsPerAward);
+  SaturatingAdd(c.bellPoolsWon, run.bellPoolPaid > 0 ? 1 : 0);
+  SaturatingAdd(c.bellPoolWin, run.bellPoolPaid);
 
-  spinWin_ += won;
+  SaturatingAdd(spinWin_, won);
   if (!run.lastRun) return;
-  c.hits += spinWin_ > 0 ? 1 : 0;
+  SaturatingAdd(c.hits, spinWin_ > 0 ? 1 : 0);
   c.biggestWin = std::max(c.biggestWin, spinWin_);
 }
 
 void PlayTally::RecordBorrowing(int64_t change) {
-  if (change > 0) counters_.borrowed += change;
-  if (change < 0) counters_.paidBack -= change;
+  if (change > 0) SaturatingAdd(counters_.borrowed, change);
+  // -change of the lowest 64-bit number would not fit; the largest stands for it.
+  if (change < 0) SaturatingAdd(counters_.paidBack, change == INT64_MIN ? INT64_MAX : -change);
 }
 
 }  // namespace zorvani

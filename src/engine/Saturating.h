@@ -17,4 +17,12 @@ constexpr void SaturatingAdd(int32_t& field, int64_t amount) {
   field = ClampToInt32(static_cast<int64_t>(field) + amount);
 }
 
+// The 64-bit tallies of play (the all-time statistics) stop at their limits too: a count at the
+// top of its range stays there instead of turning negative, which would read back as a reset.
+constexpr void SaturatingAdd(int64_t& field, int64_t amount) {
+  if (__builtin_add_overflow(field, amount, &field)) {
+    field = amount > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  }
+}
+
 }  // namespace zorvani

@@ -49,7 +49,11 @@ std::string CacheHome() {
 
 bool CreateFolders(const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
+  if (::stat(path.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) return true;
+    errno = ENOTDIR;  // a file stands where the folder should be
+    return false;
+  }
   const std::string parent = ParentDirectory(path);
   if (parent != path && parent != "." && !CreateFolders(parent)) return false;
   return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;

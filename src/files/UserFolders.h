@@ -19,7 +19,7 @@ std::string DataHome();
 std::string CacheHome();
 
 // Creates the folder `path` and any missing parents, private to the player (as the rule asks of
-// these folders); true when it is a folder afterwards.
+// these folders); true when it is a folder afterwards, else false with errno saying why.
 bool CreateFolders(const std::string& path);
 
 }  // namespace zorvani

@@ -10,9 +10,13 @@
 namespace zorvani {
 namespace {
 
-std::string Describe(int error, const std::string& path) {
-  const std::string what = error == ENOENT ? "File not found" : std::strerror(error);
-  return what + ": " + path;
+// What stands at a name but is no file to read whole (a FIFO, a device, a socket).
+constexpr int kNotRegular = ENODEV;
+
+std::string Reason(int error) {
+  return error == ENOENT       ? std::string("File not found")
+         : error == kNotRegular ? std::string("Not a regular file")
+                                : std::string(std::strerror(error));
 }
 
 // Closes the descriptor on every path out of the reader.
@@ -33,7 +37,8 @@ class FileDescriptor {
 FileBytes Failure(int error, const std::string& path) {
   FileBytes result;
   result.errorNumber = error != 0 ? error : EIO;
-  result.error = Describe(result.errorNumber, path);
+  result.reason = Reason(result.errorNumber);
+  result.error = result.reason + ": " + path;
   return result;
 }
 
@@ -43,22 +48,46 @@ bool FileBytes::missing() const {
   return errorNumber == ENOENT || errorNumber == ENOTDIR;
 }
 
-FileBytes ReadWholeFile(const std::string& path) {
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0) return Failure(errno, path);
-
-  FileBytes result;
-  struct stat info {};
-  if (::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-    result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+OpenedFile OpenRegularFile(const std::string& path, std::size_t maxBytes, FileBytes& failure) {
+  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer that never comes.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    failure = Failure(errno, path);
+    return {};
   }
+  struct stat info {};
+  int error = 0;
+  if (::fstat(fd, &info) != 0) {
+    error = errno;
+  } else if (S_ISDIR(info.st_mode)) {
+    error = EISDIR;
+  } else if (!S_ISREG(info.st_mode)) {
+    error = kNotRegular;
+  } else if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+    error = EFBIG;
+  }
+  if (error != 0) {
+    ::close(fd);
+    failure = Failure(error, path);
+    return {};
+  }
+  return {fd, static_cast<std::uint64_t>(info.st_size)};
+}
+
+FileBytes ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+  FileBytes result;
+  const OpenedFile opened = OpenRegularFile(path, maxBytes, result);
+  if (opened.fd < 0) return result;
+  const FileDescriptor file(opened.fd);
+  result.bytes.reserve(static_cast<std::size_t>(opened.size));
   std::uint8_t block[16384];
   for (;;) {
     const ssize_t got = ::read(file.get(), block, sizeof block);
     if (got < 0 && errno == EINTR) continue;
-    // A folder opens but cannot be read: EISDIR, "Is a directory".
     if (got < 0) return Failure(errno, path);
     if (got == 0) break;
+    // A file that grows while it is read is held to the same bound.
+    if (result.bytes.size() + static_cast<std::size_t>(got) > maxBytes) return Failure(EFBIG, path);
     result.bytes.insert(result.bytes.end(), block, block + got);
   }
   return result;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,16 +22,25 @@ namespace zorvani {
 
 namespace {
 
-// The file's text, or nothing when it exists but cannot be read. A missing file is empty.
-std::optional<DecodedText> LoadText(const std::string& path, std::string* bytes = nullptr) {
-  const FileBytes file = ReadWholeFile(path);
+// The file's text, or nothing when it exists but cannot be read (`reason` says why). A missing
+// file is empty.
+std::optional<DecodedText> LoadText(const std::string& path, std::string* bytes = nullptr,
+                                    std::string* reason = nullptr) {
+  const FileBytes file = ReadWholeFile(path, kLargestIniFile);
   if (!file.ok()) {
-    if (!file.missing()) return std::nullopt;
+    if (!file.missing()) {
+      if (reason != nullptr) *reason = file.reason;
+      return std::nullopt;
+    }
     return DecodedText{};
   }
   const std::string_view raw(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
   if (bytes != nullptr) *bytes = std::string(raw);
   return DecodeText(raw);
+}
+
+std::string SystemReason(int error) {
+  return std::strerror(error != 0 ? error : EIO);
 }
 
 // A file reached through a link is replaced where it really lives; the link stays.
@@ -104,30 +114,49 @@ bool IniFile::SectionExists(std::string_view section) const {
   return file && IniTextHasSection(file->Text, section);
 }
 
+std::optional<std::string> IniFile::ReadProblem() const {
+  if (path_.empty()) return std::nullopt;
+  std::string reason;
+  if (LoadText(path_, nullptr, &reason)) return std::nullopt;
+  return reason;
+}
+
 bool IniFile::WriteSection(std::string_view section, std::span<const IniEntry> entries,
                            Messages& messages) const {
-  const auto write = [&]() -> bool {
-    if (path_.empty()) return false;
-    if (inSettingsDirectory_ && !CreateFolders(ParentDirectory(path_))) return false;
+  // Empty when written, else why not.
+  const auto write = [&]() -> std::string {
+    if (path_.empty()) return "No folder for settings is known";
+    if (inSettingsDirectory_ && !CreateFolders(ParentDirectory(path_))) return SystemReason(errno);
     const std::string target = RealTarget(path_);
 
     std::string original;
+    std::string reason;
     // An unreadable file is never replaced by one holding only this section.
-    const std::optional<DecodedText> file = LoadText(target, &original);
-    if (!file) return false;
+    const std::optional<DecodedText> file = LoadText(target, &original, &reason);
+    if (!file) return reason;
     const std::string text = SetIniTextSection(file->Text, section, entries);
     const std::string contents = EncodeText(text, file->Encoding, file->ByteOrderMark);
 
     const bool doubtful = !file->Faithful || original.size() > kLargestTrustedIniFile;
     if (doubtful && contents != original && !KeepBackupCopy(target, original, BackupDate())) {
-      return false;
+      return SystemReason(errno);
     }
-    return ReplaceFileContents(target, contents);
+    if (!ReplaceFileContents(target, contents)) return SystemReason(errno);
+    return {};
   };
 
-  if (write()) return true;
-  messages.ShowInformation("Unable to write to " + FileName());
+  const std::string reason = write();
+  if (reason.empty()) return true;
+  messages.ShowInformation(WriteRefusal(FileName(), reason));
   return false;
+}
+
+std::string WriteRefusal(std::string_view fileName, std::string_view reason) {
+  return "Unable to write to " + std::string(fileName) + "\n\n" + std::string(reason) + ".";
+}
+
+std::string ReadRefusal(std::string_view fileName, std::string_view reason) {
+  return "Unable to read " + std::string(fileName) + "\n\n" + std::string(reason) + ".";
 }
 
 void IniFile::RemoveLeftoversOfKilledRuns() const {

@@ -50,6 +50,11 @@ class IniSection {
   std::vector<IniEntry> entries_;  // in file order, values already cut to kMaxIniValueLength
 };
 
+// What the player is told of a file that cannot be written or read: "Unable to write to
+// zorvani.ini" (or "Unable to read zorvani.ini"), then the system's reason on a line of its own.
+std::string WriteRefusal(std::string_view fileName, std::string_view reason);
+std::string ReadRefusal(std::string_view fileName, std::string_view reason);
+
 class IniFile {
  public:
   // `name` is a bare file name (kept in the settings directory) or a path.
@@ -68,12 +73,16 @@ class IniFile {
   // As ReadString, taken as an integer (see ParseIniInteger); `fallback` when it is not one.
   int32_t ReadInteger(std::string_view section, std::string_view key, int32_t fallback) const;
   bool SectionExists(std::string_view section) const;
+  // Why a file that is there cannot be read (not a regular file, too large, no permission), or
+  // nothing when it reads or is missing. Reads of such a file give their fallbacks.
+  std::optional<std::string> ReadProblem() const;
   // All keys of `section`, read in one load (empty when the file or section is missing).
   IniSection ReadSection(std::string_view section) const;
 
   // Sets the given keys of `section` (added in the given order where new, changed in place where
   // present) and writes the whole file anew. On failure the old file is left untouched, the
-  // player is told "Unable to write to <file name>" and false is returned.
+  // player is told "Unable to write to <file name>" with the reason (WriteRefusal) and false is
+  // returned.
   bool WriteSection(std::string_view section, std::span<const IniEntry> entries,
                     Messages& messages) const;
 

@@ -128,7 +128,7 @@ TEST(MainWindowTest, TheGameGoesOnAfterClosingAndStartingAgain) {
   EXPECT_EQ(resumed.GameName, "CurrentGame");
 }
 
-TEST(MainWindowTest, ASaveThatCannotBeWrittenIsToldOnceAtClose) {
+TEST(MainWindowTest, ASavedGamesFileThatCannotBeReadIsToldAtStartAndItsSaveOnceAtClose) {
   PrivateSettings settings;
   // A folder where the saved games' file should be: no write can replace it, even as root.
   ASSERT_TRUE(QDir(settings.Path()).mkpath(QStringLiteral("app_tests.ini")));
@@ -139,8 +139,12 @@ TEST(MainWindowTest, ASaveThatCannotBeWrittenIsToldOnceAtClose) {
     WaitFor([&] { return !window.State().Spinning; }, 2000);
     window.close();
   }
-  // The game and its statistics share the file: the first failing write stops the save.
-  const std::vector<std::string> expected = {"Unable to write to app_tests.ini"};
+  // The game starts afresh, saying why; the game and its statistics share the file, and the first
+  // failing write stops the save.
+  const std::vector<std::string> expected = {
+      "Unable to read app_tests.ini\n\nIs a directory. The game starts afresh, and the file is "
+      "left as it is.",
+      "Unable to write to app_tests.ini\n\nIs a directory."};
   EXPECT_EQ(watcher.Texts(), expected);
 }
 

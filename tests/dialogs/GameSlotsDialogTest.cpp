@@ -31,7 +31,10 @@ namespace {
 namespace fs = std::filesystem;
 
 const QString kTitle = QStringLiteral("Zorvani Gold");
-const std::string kRefusal = "Message Unable to write to zorvani.ini";
+// The player is told the file and the system's reason.
+std::string Refusal(const std::string& reason) {
+  return "Message Unable to write to zorvani.ini\n\n" + reason + ".";
+}
 
 // Credits big enough that a thousands separator would show.
 GameState PlayedGame(int32_t offset) {
@@ -349,7 +352,7 @@ TEST_F(GameSlotsDialogTest, RefusedParkingTellsThePlayerOnceAndLeavesTheGameAlon
             : ShowOpenGameDialog(chosenMode, live_, file_, messages_, kTitle, {}, nullptr);
     EXPECT_EQ(chosenMode, mode);
     EXPECT_EQ(result, QDialog::Rejected);
-    EXPECT_EQ(log_.Lines(), std::vector<std::string>{kRefusal});
+    EXPECT_EQ(log_.Lines(), std::vector<std::string>{Refusal("Is a directory")});
     ExpectLiveIsGameInProgress("after refused parking");
     EXPECT_EQ(live_.GameDate, before.GameDate);
   }
@@ -372,7 +375,7 @@ TEST_F(GameSlotsDialogTest, RefusedWriteOfAChosenSlotStillClosesWithTheGameInPro
     fs::create_directory(FilePath());
 
     Click(*dialog, "okButton3");
-    EXPECT_EQ(log_.Lines(), std::vector<std::string>{kRefusal});
+    EXPECT_EQ(log_.Lines(), std::vector<std::string>{Refusal("Is a directory")});
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     ExpectLiveIsGameInProgress(c.name);
@@ -386,7 +389,7 @@ TEST_F(GameSlotsDialogTest, OpenWhoseCurrentGameWriteIsRefusedKeepsTheGameInProg
   ::chmod(config_.c_str(), 0500);  // readable, no longer writable
   testing::AsUnprivilegedUser(root_, [&] {
     Click(*dialog, "okButton3");
-    EXPECT_EQ(log_.Lines(), std::vector<std::string>{kRefusal});
+    EXPECT_EQ(log_.Lines(), std::vector<std::string>{Refusal("Permission denied")});
     ExpectLiveIsGameInProgress("open refused");
   });
   ::chmod(config_.c_str(), 0700);

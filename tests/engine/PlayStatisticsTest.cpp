@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "EngineHarness.h"
 #include "PlayStatistics.h"
 
@@ -96,6 +98,38 @@ TEST(PlayStatisticsTest, CountersAfterFeaturesAndABorrow) {
   EXPECT_EQ(stats.Session(), PlayCounters{});
   EXPECT_EQ(stats.AllTime(), PlayCounters{});
   EXPECT_TRUE(stats.CreditsLine().empty());
+}
+
+TEST(PlayStatisticsTest, AllTimeCountersAtTheTopOfTheirRangeStayThere) {
+  // Figures edited by hand to the limit must neither wrap to negative (which reads back as a
+  // reset) nor stop the game.
+  constexpr int64_t kTop = std::numeric_limits<int64_t>::max();
+  PlayCounters full;
+  full.paidSpins = kTop;
+  full.coinsBet = kTop - 1;
+  full.coinsWon = kTop;
+  full.hits = kTop;
+  full.borrowed = kTop;
+  full.paidBack = kTop;
+  PlayStatistics stats(full);
+  RunReport run;
+  run.paidRun = run.lastRun = true;
+  run.bet = 8;
+  run.lineWin = 40;
+  stats.Record(run);
+  stats.RecordBorrowing(300);
+  stats.RecordBorrowing(-1000);
+  stats.RecordBorrowing(std::numeric_limits<int64_t>::min());
+
+  const PlayCounters& all = stats.AllTime();
+  for (const int64_t counter : {all.paidSpins, all.coinsBet, all.coinsWon, all.hits, all.borrowed,
+                                all.paidBack}) {
+    EXPECT_EQ(counter, kTop);
+  }
+  EXPECT_EQ(stats.Session().paidSpins, 1);
+  PlayCounters sum = full;
+  sum.Add(all);
+  EXPECT_EQ(sum.coinsWon, kTop);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "CallLog.h"
 #include "FakeMessages.h"
 #include "StorageFixture.h"
+#include "WholeFile.h"
 
 namespace zorvani {
 namespace {
@@ -64,6 +66,41 @@ TEST_F(IniFileTest, ReadsTheFallbackOnlyWhenFileSectionOrKeyIsMissing) {
     if (c.contents) WriteText(path, *c.contents);
     EXPECT_EQ(IniFile(path.string()).ReadString("Game", "Key", "fallback"), c.expected) << c.label;
   }
+}
+
+TEST_F(IniFileTest, AFileThatCannotBeReadIsToldNeverWaitedOnAndNeverReplaced) {
+  // What may stand at the name instead of a file the game wrote: each is read without waiting,
+  // gives the fallbacks, says why, and a save leaves it as it was.
+  const fs::path path = root_ / "hostile.ini";
+  const struct {
+    const char* label;
+    std::function<void()> plant;
+    const char* reason;
+  } cases[] = {
+      {"a FIFO no one writes to", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+       "Not a regular file"},
+      {"a link to a device", [&] { fs::create_symlink("/dev/zero", path); }, "Not a regular file"},
+      {"a folder", [&] { fs::create_directory(path); }, "Is a directory"},
+      {"a file larger than any the game writes",
+       [&] { WriteText(path, "[Game]\nKey=value\n" + std::string(kLargestIniFile, ';')); },
+       "File too large"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove_all(path);
+    c.plant();
+    const auto before = fs::symlink_status(path).type();
+    const IniFile file(path.string());
+    EXPECT_EQ(file.ReadString("Game", "Key", "fallback"), "fallback");
+    EXPECT_EQ(file.ReadProblem(), std::optional<std::string>(c.reason));
+    log_.Clear();
+    EXPECT_FALSE(Write(file, "Game", {{"Key", "new"}}));
+    EXPECT_EQ(log_.Lines(), std::vector<std::string>{"Message Unable to write to hostile.ini\n\n" +
+                                                     std::string(c.reason) + "."});
+    EXPECT_EQ(fs::symlink_status(path).type(), before);
+  }
+  fs::remove_all(path);
+  EXPECT_EQ(IniFile(path.string()).ReadProblem(), std::nullopt) << "a missing file is no problem";
 }
 
 TEST_F(IniFileTest, ReadsIntegersWithTheFallbackForMissingOrInvalidValues) {
@@ -351,7 +388,14 @@ TEST_P(IniFileFailureTest, LeavesTheOldFileAsItWasAndTellsThePlayerOnce) {
       written = Write(file, "CurrentGame", {{"Credits", "1"}});
     }
     EXPECT_FALSE(written);
-    EXPECT_EQ(log_.Lines(), std::vector<std::string>{"Message Unable to write to zorvani.ini"});
+    // The system's reason, as the player is told it.
+    const std::string reason = failure == Failure::DiskFull             ? "File too large"
+                               : failure == Failure::TargetIsADirectory ? "Is a directory"
+                               : failure == Failure::ParentIsAFile      ? "Not a directory"
+                               : failure == Failure::SettingsDirIsAFile ? "Not a directory"
+                                                                        : "Permission denied";
+    EXPECT_EQ(log_.Lines(), std::vector<std::string>{"Message Unable to write to zorvani.ini\n\n" +
+                                                     reason + "."});
   };
   switch (failure) {
     case Failure::ReadOnlyFile:

@@ -119,8 +119,8 @@ TEST_F(SavedGameFileTest, AFileTheReaderMayNotUnderstandIsKeptInACopyBeforeItIsR
                                    "a\n"},
       {"UTF-16 with half a surrogate pair",
        EncodeText(text, TextEncoding::Utf16LittleEndian, true) + std::string("\x3C\xD8\n\0", 4)},
-      // Tens of megabytes of notes: no save by the game ever makes such a file.
-      {"a file of 24 MB", text + std::string(24 << 20, '#') + "\n"},
+      // Megabytes of notes: no save by the game ever makes such a file.
+      {"a file of 3 MB", text + std::string(3 << 20, '#') + "\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);

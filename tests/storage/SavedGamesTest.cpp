@@ -229,7 +229,8 @@ TEST_F(SavedGamesTest, FailedSaveTellsThePlayerAndReportsIt) {
   const IniFile blocked((root_ / "plain" / "zorvani.ini").string());
   GameState game = PlayedGame();
   EXPECT_FALSE(SaveGame(game, kCurrentGameSlot, "CurrentGame", blocked, messages_, kToday));
-  EXPECT_EQ(log_.Lines(), std::vector<std::string>{"Message Unable to write to zorvani.ini"});
+  EXPECT_EQ(log_.Lines(),
+            std::vector<std::string>{"Message Unable to write to zorvani.ini\n\nNot a directory."});
   ExpectSameSavedNumbers(game, PlayedGame());
 }
 

@@ -7,8 +7,18 @@
 #include <QtEndian>
 #include <utility>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "FileReplacement.h"
 #include "UserFolders.h"
+#include "WholeFile.h"
 
 namespace zorvani {
 namespace {
@@ -84,6 +94,48 @@ QImage FromPixelBytes(QByteArray bytes, QSize size) {
   return image;
 }
 
+// The most a file for `spec` can hold: its pictures' pixels (zlib's fastest level never grows
+// them by more than a few bytes in a thousand) and a header. Anything bigger is not one of ours
+// and is not read at all.
+std::size_t LargestFileFor(const ArtSpec& spec) {
+  std::size_t pixels = 0;
+  for (QSize size : ExpectedSizes(spec)) {
+    pixels += static_cast<std::size_t>(std::max(size.width(), 0)) *
+              static_cast<std::size_t>(std::max(size.height(), 0)) * 4;
+  }
+  return pixels + pixels / 64 + (std::size_t{1} << 16);
+}
+
+bool IsCacheFileName(std::string_view name) {
+  return name.starts_with("art-") && name.ends_with(".cache");
+}
+
+struct CacheFile {
+  std::string path;
+  std::int64_t usedAt = 0;  // nanoseconds: the time of its last store or use
+  std::uint64_t bytes = 0;
+};
+
+// The cache's own files in `folder` (regular files only: nothing a link points to is counted or
+// removed), the most recently used first.
+std::vector<CacheFile> CacheFiles(const std::string& folder) {
+  std::vector<CacheFile> files;
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return files;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsCacheFileName(entry->d_name)) continue;
+    const std::string path = folder + "/" + entry->d_name;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    files.push_back({path, std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec,
+                     static_cast<std::uint64_t>(info.st_size)});
+  }
+  ::closedir(dir);
+  std::sort(files.begin(), files.end(),
+            [](const CacheFile& a, const CacheFile& b) { return a.usedAt > b.usedAt; });
+  return files;
+}
+
 }  // namespace
 
 ArtCache::ArtCache(QString folder) : folder_(std::move(folder)) {}
@@ -103,8 +155,17 @@ QString ArtCache::PathFor(const ArtSpec& spec) const {
 
 std::optional<RenderedArt> ArtCache::Load(const ArtSpec& spec) const {
   if (folder_.isEmpty()) return std::nullopt;
-  QFile file(PathFor(spec));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  // Opened without waiting (a FIFO planted here would hold the worker, and the program's exit,
+  // for ever) and only when it is a regular file no larger than the pictures it should hold.
+  const std::string path = PathFor(spec).toStdString();
+  FileBytes failure;
+  const OpenedFile opened = OpenRegularFile(path, LargestFileFor(spec), failure);
+  if (opened.fd < 0) return std::nullopt;
+  QFile file;
+  if (!file.open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(opened.fd);
+    return std::nullopt;
+  }
   QDataStream in(&file);
   in.setVersion(QDataStream::Qt_6_0);
   quint32 magic = 0, format = 0;
@@ -135,6 +196,8 @@ std::optional<RenderedArt> ArtCache::Load(const ArtSpec& spec) const {
     if (pictures[i]->isNull()) return std::nullopt;
   }
   if (!in.atEnd() || !HasExpectedShape(art)) return std::nullopt;
+  // Used now: the last to go when the cache is kept to its bound.
+  (void)::utimensat(AT_FDCWD, path.c_str(), nullptr, AT_SYMLINK_NOFOLLOW);
   return art;
 }
 
@@ -152,7 +215,24 @@ bool ArtCache::Store(const RenderedArt& art) const {
   out << quint32(pictures.size());
   for (const QImage* picture : pictures) out << CompressedPixels(*picture);
   // A failed write is dropped with `file`, the old file left as it was.
-  return out.status() == QDataStream::Ok && file.Commit();
+  if (out.status() != QDataStream::Ok || !file.Commit()) return false;
+  KeepToBound(path);
+  return true;
+}
+
+void ArtCache::KeepToBound(const std::string& justStored) const {
+  const std::vector<CacheFile> files = CacheFiles(folder_.toStdString());
+  std::size_t kept = 0;
+  std::uint64_t keptBytes = 0;
+  for (const CacheFile& file : files) {
+    const bool newest = file.path == justStored;
+    if (newest || (kept < kKeptSizes && keptBytes + file.bytes <= kKeptBytes)) {
+      ++kept;
+      keptBytes += file.bytes;
+      continue;
+    }
+    ::unlink(file.path.c_str());
+  }
 }
 
 }  // namespace zorvani

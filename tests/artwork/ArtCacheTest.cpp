@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <ctime>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -165,6 +168,98 @@ TEST_F(ArtCacheTest, ALinkAtTheFileIsReplacedAndAKilledStoresLeftoverGoes) {
   EXPECT_EQ(file.readAll(), QByteArray("precious"));
   EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
             QStringList{QFileInfo(path).fileName()});
+}
+
+// What may stand at a cache file's name instead: nothing is waited on, nothing oversized is read.
+TEST_F(ArtCacheTest, AFifoADeviceOrAnOversizedFileIsPassedOverWithoutReading) {
+  const QString folder = folder_.path() + QStringLiteral("/zorvani");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const std::string path = cache_.PathFor(small_->spec).toStdString();
+  const struct {
+    const char* what;
+    std::function<void()> plant;
+  } cases[] = {
+      // Opening it for reading would wait for a writer for ever.
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+      {"link to a device", [&] { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); }},
+      // A header claiming gigabytes is never believed: the file is refused by its size first.
+      {"2 GB file",
+       [&] {
+         const QByteArray good = StoredBytes();
+         QFile file(QString::fromStdString(path));
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         file.write(good);
+         ASSERT_TRUE(file.resize(qint64{2} << 30));  // sparse: costs no disk
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::unlink(path.c_str());
+    c.plant();
+    EXPECT_FALSE(cache_.Load(small_->spec).has_value());
+  }
+  // Storing replaces whatever stands there.
+  ::unlink(path.c_str());
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  ASSERT_TRUE(cache_.Store(*small_));
+  EXPECT_TRUE(cache_.Load(small_->spec).has_value());
+}
+
+TEST_F(ArtCacheTest, KeepsAFewSizesTheLeastRecentlyUsedGoingFirst) {
+  const QString folder = folder_.path() + QStringLiteral("/zorvani");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const auto plant = [&](const QString& name, qint64 bytes, std::int64_t secondsAgo) {
+    const std::string path = (folder + QLatin1Char('/') + name).toStdString();
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(bytes));  // sparse
+    file.close();
+    const timespec when[2] = {{::time(nullptr) - secondsAgo, 0}, {::time(nullptr) - secondsAgo, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), when, 0), 0);
+  };
+  const auto sorted = [](QStringList files) {
+    files.sort();
+    return files.join(QLatin1Char(' ')).toStdString();
+  };
+  const auto names = [&] { return sorted(QDir(folder).entryList(QDir::Files | QDir::System)); };
+  // Files of earlier sizes and versions, the oldest last; a link and a file of another program's
+  // naming are not the cache's.
+  for (int i = 1; i <= 5; ++i) plant(QStringLiteral("art-old-w%1-d100.cache").arg(i), 1000, i * 100);
+  plant(QStringLiteral("notes.txt"), 10, 9999);
+  ASSERT_TRUE(QFile::link(folder + QStringLiteral("/notes.txt"),
+                          folder + QStringLiteral("/art-link-w9-d100.cache")));
+
+  ASSERT_TRUE(cache_.Store(*small_));
+  const QString stored = QFileInfo(cache_.PathFor(small_->spec)).fileName();
+  EXPECT_EQ(names(), sorted(QStringList{"art-link-w9-d100.cache", "art-old-w1-d100.cache",
+                                  "art-old-w2-d100.cache", "art-old-w3-d100.cache", "notes.txt",
+                                  stored}));
+
+  // A file read is marked used now.
+  const std::string storedPath = cache_.PathFor(small_->spec).toStdString();
+  const timespec longAgo[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, storedPath.c_str(), longAgo, 0), 0);
+  ASSERT_TRUE(cache_.Load(small_->spec).has_value());
+  struct stat info {};
+  ASSERT_EQ(::stat(storedPath.c_str(), &info), 0);
+  EXPECT_GT(info.st_mtim.tv_sec, ::time(nullptr) - 60);
+
+  // A file used lately outlives older ones: w3 is used now, w6 is new, so w2 goes.
+  const std::string w3 = (folder + QStringLiteral("/art-old-w3-d100.cache")).toStdString();
+  ASSERT_EQ(::utimensat(AT_FDCWD, w3.c_str(), nullptr, 0), 0);
+  plant(QStringLiteral("art-old-w6-d100.cache"), 1000, 1);
+  ASSERT_TRUE(cache_.Store(*small_));
+  EXPECT_EQ(names(), sorted(QStringList{"art-link-w9-d100.cache", "art-old-w1-d100.cache",
+                                  "art-old-w3-d100.cache", "art-old-w6-d100.cache", "notes.txt",
+                                  stored}));
+
+  // Files count by their size too: a newer file too large for what is left goes, an older small
+  // one stays.
+  plant(QStringLiteral("art-old-w7-d100.cache"), qint64{ArtCache::kKeptBytes}, 50);
+  ASSERT_TRUE(cache_.Store(*small_));
+  EXPECT_EQ(names(), sorted(QStringList{"art-link-w9-d100.cache", "art-old-w1-d100.cache",
+                                        "art-old-w3-d100.cache", "art-old-w6-d100.cache",
+                                        "notes.txt", stored}));
 }
 
 TEST_F(ArtCacheTest, AnUnwritableFolderOnlyMeansNoCache) {

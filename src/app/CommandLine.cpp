@@ -54,6 +54,7 @@ CommandLine Refused(std::string error) {
 }
 
 constexpr std::string_view kExportSkin = "export-skin";
+constexpr std::string_view kForce = "force";
 
 }  // namespace
 
@@ -89,6 +90,10 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
       result.folder = std::string(folder);
       continue;
     }
+    if (name == kForce && argument[1] == '-' && !hasValue) {
+      result.force = true;
+      continue;
+    }
     const QtOption* option = FindQtOption(name);
     if (option == nullptr) return Refused("unknown option '" + std::string(argument) + "'");
     if (option->takesValue && !hasValue) {
@@ -98,12 +103,15 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
       ++i;
     }
   }
+  if (result.force && result.action != CommandLine::Action::ExportSkin) {
+    return Refused("option '--force' goes only with '--export-skin'");
+  }
   return result;
 }
 
 std::string UsageLine(std::string_view program) {
   return "Usage: " + std::string(program) +
-         " [--help] [--version] [--export-skin DIR] [Qt options]\n";
+         " [--help] [--version] [--export-skin DIR [--force]] [Qt options]\n";
 }
 
 std::string HelpText(std::string_view program) {
@@ -116,7 +124,10 @@ std::string HelpText(std::string_view program) {
          "  -v, --version        show the version and exit\n"
          "  --export-skin DIR    write the built-in skin's pictures, sounds and Testing.ini\n"
          "                       into DIR (made when missing), a start for a skin of your\n"
-         "                       own, and exit\n"
+         "                       own, and exit; a folder that holds files already is\n"
+         "                       refused\n"
+         "  --force              with --export-skin: write into such a folder, replacing\n"
+         "                       its files of the same names\n"
          "\n"
          "Qt's own options are passed on to Qt, for example:\n"
          "  -platform NAME  the window system plugin (xcb, wayland, offscreen)\n"

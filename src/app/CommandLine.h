@@ -1,5 +1,5 @@
 #pragma once
-// The program's command line: --help, --version and --export-skin DIR, and Qt's own options
+// The program's command line: --help, --version and --export-skin DIR [--force], and Qt's own options
 // (-platform, -style, -geometry...), which are left for QApplication. Read before the window system
 // is touched, so that --help works without a display.
 
@@ -14,6 +14,7 @@ struct CommandLine {
   Action action = Action::Play;
   std::string error;   // for Refuse: one line, e.g. "unknown option '--fast'"
   std::string folder;  // for ExportSkin: the folder to write the built-in skin into
+  bool force = false;  // for ExportSkin: write into a folder that holds files already
 };
 
 // Reads the arguments after the program's name.

@@ -13,12 +13,17 @@ struct ExportResult {
   std::string error;  // empty on success
 };
 
-// Writes into `dir` (created when missing). The built-in sounds and music are found in the data
-// folders of a program in `programDir` (ending in '/'): beside it, then installed.
-ExportResult ExportBuiltInSkin(const std::string& dir, const std::string& programDir);
+// Writes into `dir` (created when missing). A folder that holds anything already is refused
+// unless `force` is given, so that a player's own skin is never overwritten by mistake; with it,
+// files of the same names are replaced. Every file is written in full before any is put in
+// place, so a failure (a full disk, say) replaces nothing. An error names the path and the
+// system's reason. The built-in sounds and music are found in the data folders of a program in
+// `programDir` (ending in '/'): beside it, then installed.
+ExportResult ExportBuiltInSkin(const std::string& dir, const std::string& programDir,
+                               bool force = false);
 
-// "--export-skin DIR" for the running program: exports, reports on stdout (or on stderr after
-// `program`'s name) and gives the exit code, 0 or 1.
-int RunSkinExport(const std::string& dir, std::string_view program);
+// "--export-skin DIR [--force]" for the running program: exports, reports on stdout (or on
+// stderr after `program`'s name) and gives the exit code, 0 or 1.
+int RunSkinExport(const std::string& dir, bool force, std::string_view program);
 
 }  // namespace zorvani

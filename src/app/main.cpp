@@ -86,7 +86,7 @@ int AnswerCommandLine(int argc, char* argv[]) {
       std::fputs(zorvani::VersionText().c_str(), stdout);
       return 0;
     case zorvani::CommandLine::Action::ExportSkin:
-      return zorvani::RunSkinExport(line.folder, program);
+      return zorvani::RunSkinExport(line.folder, line.force, program);
     case zorvani::CommandLine::Action::Refuse:
       break;
   }

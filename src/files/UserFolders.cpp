@@ -47,7 +47,7 @@ std::string CacheHome() {
   return BaseFolder("XDG_CACHE_HOME", ".cache");
 }
 
-bool CreateFolders(const std::string& path) {
+bool CreateFolders(const std::string& path, unsigned mode) {
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0) {
     if (S_ISDIR(info.st_mode)) return true;
@@ -55,8 +55,8 @@ bool CreateFolders(const std::string& path) {
     return false;
   }
   const std::string parent = ParentDirectory(path);
-  if (parent != path && parent != "." && !CreateFolders(parent)) return false;
-  return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
+  if (parent != path && parent != "." && !CreateFolders(parent, mode)) return false;
+  return ::mkdir(path.c_str(), static_cast<mode_t>(mode)) == 0 || errno == EEXIST;
 }
 
 }  // namespace zorvani

@@ -19,7 +19,8 @@ std::string DataHome();
 std::string CacheHome();
 
 // Creates the folder `path` and any missing parents, private to the player (as the rule asks of
-// these folders); true when it is a folder afterwards, else false with errno saying why.
-bool CreateFolders(const std::string& path);
+// these folders, unless another `mode` is given); true when it is a folder afterwards, else false
+// with errno saying why.
+bool CreateFolders(const std::string& path, unsigned mode = 0700);
 
 }  // namespace zorvani

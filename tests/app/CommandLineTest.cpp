@@ -20,6 +20,7 @@ TEST(CommandLineTest, ReadsOurOptionsAndLeavesQtsOwn) {
     Action action;
     const char* error;
     const char* folder = "";
+    bool force = false;
   } cases[] = {
       {{}, Action::Play, ""},
       {{"--help"}, Action::ShowHelp, ""},
@@ -44,6 +45,10 @@ TEST(CommandLineTest, ReadsOurOptionsAndLeavesQtsOwn) {
       {{"-platform", "offscreen", "--export-skin", "x"}, Action::ExportSkin, "", "x"},
       {{"--export-skin", "x", "--help"}, Action::ShowHelp, ""},
       {{"--export-skin"}, Action::Refuse, "option '--export-skin' needs a folder"},
+      {{"--force"}, Action::Refuse, "option '--force' goes only with '--export-skin'"},
+      {{"--export-skin", "x", "--force"}, Action::ExportSkin, "", "x", true},
+      {{"--force", "--export-skin=x"}, Action::ExportSkin, "", "x", true},
+      {{"--export-skin", "x", "--force=yes"}, Action::Refuse, "unknown option '--force=yes'"},
       {{"--export-skin="}, Action::Refuse, "option '--export-skin' needs a folder"},
       // An option after it is not taken for the folder.
       {{"--export-skin", "--version"}, Action::Refuse, "option '--export-skin' needs a folder"},
@@ -60,12 +65,13 @@ TEST(CommandLineTest, ReadsOurOptionsAndLeavesQtsOwn) {
     EXPECT_EQ(line.action, c.action) << joined;
     EXPECT_EQ(line.error, c.error) << joined;
     EXPECT_EQ(line.folder, c.folder) << joined;
+    EXPECT_EQ(line.force, c.force) << joined;
   }
 }
 
 TEST(CommandLineTest, TextsNameTheProgramAndTheProjectVersion) {
   EXPECT_EQ(UsageLine("zorvani"),
-            "Usage: zorvani [--help] [--version] [--export-skin DIR] [Qt options]\n");
+            "Usage: zorvani [--help] [--version] [--export-skin DIR [--force]] [Qt options]\n");
   EXPECT_EQ(HelpText("zorvani").rfind(UsageLine("zorvani"), 0), 0u);
   EXPECT_NE(HelpText("zorvani").find("--version"), std::string::npos);
   EXPECT_NE(HelpText("zorvani").find("\n  --export-skin DIR "), std::string::npos);

@@ -6,10 +6,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "AppTestSupport.h"
 #include "GameAudio.h"
@@ -189,6 +192,65 @@ TEST(SkinChoiceTest, ABrokenPictureIsReportedAndTheBuiltInOneTakesItsPlace) {
   EXPECT_EQ(window.Assets().BackgroundPicture, Decoded(cracked + "tester.jpg"));
   EXPECT_EQ(window.Assets().StopButton, builtIn.StopButton);
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Zorvani"));  // no Testing.ini
+}
+
+// A player's own skin is never overwritten by an export, and a failure names the path and the
+// system's reason and replaces nothing.
+TEST(SkinChoiceTest, ExportNeverReplacesAPlayersFilesUnlessForcedAndFailsWhole) {
+  PrivateSettings folders;
+  const std::string programDir = QCoreApplication::applicationDirPath().toStdString() + "/";
+  const QString mine = folders.PlayerSkin(QStringLiteral("mine"));
+  const auto plantMine = [&] {
+    QFile ini(mine + "Testing.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write("[Settings]\nAboutName=My Precious Skin\n");
+    ini.close();
+    QFile picture(mine + "tester.jpg");
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    picture.write("my own picture");
+  };
+  const auto mineIsIntact = [&] {
+    EXPECT_EQ(FileBytes(mine + "Testing.ini"), QByteArray("[Settings]\nAboutName=My Precious Skin\n"));
+    EXPECT_EQ(FileBytes(mine + "tester.jpg"), QByteArray("my own picture"));
+    EXPECT_EQ(QDir(mine).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+  };
+  const std::string mineDir = mine.chopped(1).toStdString();
+  plantMine();
+
+  ExportResult refused = ExportBuiltInSkin(mineDir, programDir);
+  EXPECT_EQ(refused.error, "The folder " + mineDir +
+                               " holds files already; nothing was written (give --force to "
+                               "replace the files of the same names)");
+  EXPECT_EQ(refused.filesWritten, 0);
+  mineIsIntact();
+
+  // A disk that fills up part way (a file size limit fails the writes as a full disk does).
+  {
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limited = old;
+    limited.rlim_cur = 64 * 1024;
+    ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const ExportResult full = ExportBuiltInSkin(mineDir, programDir, true);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(full.error, "Could not write " + mineDir + "/tester.jpg: File too large");
+    mineIsIntact();
+  }
+
+  const ExportResult forced = ExportBuiltInSkin(mineDir, programDir, true);
+  EXPECT_EQ(forced.error, "");
+  EXPECT_GT(forced.filesWritten, 10);
+  EXPECT_EQ(Decoded(mine + "tester.jpg").size(), QSize(800, 600));
+
+  // A file where the folder should be.
+  const std::string afile = folders.PlayerSkin(QStringLiteral("x")).toStdString() + "afile";
+  QFile(QString::fromStdString(afile)).open(QIODevice::WriteOnly);
+  EXPECT_EQ(ExportBuiltInSkin(afile, programDir, true).error,
+            "Could not create the folder " + afile + ": Not a directory");
+  EXPECT_EQ(ExportBuiltInSkin(afile + "/inside", programDir).error,
+            "Could not create the folder " + afile + "/inside: Not a directory");
 }
 
 TEST(SkinChoiceTest, TheExportedBuiltInSkinLooksExactlyLikeTheBuiltInSkin) {

@@ -633,7 +633,10 @@ void CheckSkinSettings(std::string_view data, Draw& draw) {
     return "SoundRoot " + PrintableValue(root) + " AboutName " + PrintableValue(title) + " gave " +
            Printable(skin.SkinPrefix) + " and " + Printable(skin.GameTitle);
   };
-  CHECK(skin.SkinPrefix == root.value_or(preset.SkinPrefix), context());
+  const std::string expectedRoot = root.value_or(preset.SkinPrefix);
+  CHECK(skin.SkinPrefix == (IsUsableSoundPrefix(expectedRoot) ? expectedRoot : preset.SkinPrefix),
+        context());
+  CHECK(skin.Problem.empty() == IsUsableSoundPrefix(expectedRoot), context());
   CHECK(CountCharacters(skin.SkinPrefix) <= kMaxIniValueLength, context());
   CHECK(CountCharacters(skin.GameTitle) <= kMaxGameTitleLength, context());
   const std::string fullTitle = title.value_or(preset.GameTitle);

@@ -56,6 +56,7 @@ void SkinChooser::OpenPlayerSkinFolder() {
 void SkinChooser::Take(const std::string& name) {
   skin_ = FindSkin(DiscoverSkins(DefaultSkinPlaces(programDir_)), name);
   settings_ = SettingsForSkin(skin_, programDir_);
+  if (!settings_.Problem.empty()) messages_.ShowInformation(settings_.Problem);
 }
 
 void SkinChooser::ChooseStartupSkin() {
@@ -65,7 +66,7 @@ void SkinChooser::ChooseStartupSkin() {
 
 void SkinChooser::Choose(const std::string& name) {
   Take(name);
-  RememberSkinChoice(skin_.Name);
+  RememberSkinChoice(skin_.Name, messages_);
   MarkCurrent();
 }
 

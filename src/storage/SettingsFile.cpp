@@ -1,5 +1,7 @@
 #include "SettingsFile.h"
 
+#include <cerrno>
+#include <cstring>
 #include <span>
 
 #include "FileReplacement.h"
@@ -35,11 +37,20 @@ SettingsSection SettingsFile::ReadSection(std::string_view section) const {
 
 bool SettingsFile::WriteSection(std::string_view section,
                                 std::initializer_list<IniEntry> entries) const {
-  if (Path().empty() || !CreateFolders(ParentDirectory(Path()))) return false;
-  file_.RemoveLeftoversOfKilledRuns();
   UntoldMessages untold;
+  return WriteSection(section, entries, untold);
+}
+
+bool SettingsFile::WriteSection(std::string_view section, std::initializer_list<IniEntry> entries,
+                                Messages& messages) const {
+  if (Path().empty()) return false;  // no home: nothing can be remembered, nor expected to be
+  if (!CreateFolders(ParentDirectory(Path()))) {
+    messages.ShowInformation(WriteRefusal(file_.FileName(), std::strerror(errno)));
+    return false;
+  }
+  file_.RemoveLeftoversOfKilledRuns();
   return file_.WriteSection(section, std::span<const IniEntry>(entries.begin(), entries.size()),
-                            untold);
+                            messages);
 }
 
 }  // namespace zorvani

@@ -2,8 +2,8 @@
 // The game's own settings files beside the player's other settings, in ConfigHome()/zorvani/
 // (window.ini, skin.ini), never in the saved games. They are INI files as IniFile reads and
 // writes them (only the keys set change; written whole and renamed into place), with values in
-// the form SettingsValues.h describes. Nothing here tells the player anything: a settings file
-// that cannot be read or written only means that nothing is remembered.
+// the form SettingsValues.h describes. A settings file that cannot be read only means that
+// nothing is remembered; a write the player asked for (a skin chosen) can tell why it failed.
 
 #include <initializer_list>
 #include <optional>
@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "IniFile.h"
+#include "Messages.h"
 #include "SettingsValues.h"
 
 namespace zorvani {
@@ -40,6 +41,9 @@ class SettingsFile {
   // Sets the keys of `section` to values made by the Encode functions of SettingsValues.h,
   // creating the folder when it is missing; false when the file could not be written.
   bool WriteSection(std::string_view section, std::initializer_list<IniEntry> entries) const;
+  // The same, telling the player of a failure with the file's name and the reason.
+  bool WriteSection(std::string_view section, std::initializer_list<IniEntry> entries,
+                    Messages& messages) const;
 
  private:
   IniFile file_;

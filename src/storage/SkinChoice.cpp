@@ -17,9 +17,9 @@ std::string RecallSkinChoice() {
   return name ? name->Text() : std::string();
 }
 
-bool RememberSkinChoice(const std::string& name) {
+bool RememberSkinChoice(const std::string& name, Messages& messages) {
   return SettingsFile(kFileName).WriteSection(
-      kSection, {{std::string(kNameKey), EncodeSettingsText(name)}});
+      kSection, {{std::string(kNameKey), EncodeSettingsText(name)}}, messages);
 }
 
 }  // namespace zorvani

@@ -1,5 +1,8 @@
 #include "SkinSettings.h"
 
+#include <climits>
+#include <optional>
+
 #include "DataFolders.h"
 #include "FileSearch.h"
 #include "IniFile.h"
@@ -7,17 +10,46 @@
 namespace zorvani {
 namespace {
 
+// The longest name the game puts after the prefix ("Win.wav").
+constexpr std::size_t kLongestSoundSuffix = 7;
+
+void AddProblem(SkinSettings& skin, const std::string& problem) {
+  skin.Problem += (skin.Problem.empty() ? "" : "\n\n") + problem;
+}
+
 bool ReadSettingsFile(const std::string& path, SkinSettings& skin) {
   if (path.empty()) return false;
   // The found path always holds a directory, so the file is read where it is.
   const IniFile file(path);
+  if (const std::optional<std::string> problem = file.ReadProblem()) {
+    AddProblem(skin, ReadRefusal(path, *problem) + " The skin keeps its usual sounds and title.");
+    return true;
+  }
   const IniSection settings = file.ReadSection("Settings");
-  skin.SkinPrefix = settings.ReadString("SoundRoot", skin.SkinPrefix);
+  const std::string root = settings.ReadString("SoundRoot", skin.SkinPrefix);
+  if (IsUsableSoundPrefix(root)) {
+    skin.SkinPrefix = root;
+  } else {
+    AddProblem(skin, "The SoundRoot in " + path +
+                         " is too long to name a file. The skin keeps its usual sounds.");
+  }
   skin.GameTitle = CutText(settings.ReadString("AboutName", skin.GameTitle), kMaxGameTitleLength);
   return true;
 }
 
 }  // namespace
+
+bool IsUsableSoundPrefix(std::string_view prefix) {
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t slash = prefix.find('/', start);
+    const bool last = slash == std::string_view::npos;
+    const std::size_t length = (last ? prefix.size() : slash) - start;
+    if (length + (last ? kLongestSoundSuffix : 0) > NAME_MAX) return false;
+    if (last) return true;
+    start = slash + 1;
+  }
+}
 
 bool ReadSkinSettings(const std::string& programDir, SkinSettings& skin) {
   return ReadSettingsFile(FindDataFile(programDir, "Testing.ini"), skin);

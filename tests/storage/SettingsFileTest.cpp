@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "CallLog.h"
+#include "FakeMessages.h"
 #include "SkinChoice.h"
 #include "StorageFixture.h"
 
@@ -90,7 +94,11 @@ TEST(SettingsValuesTest, HandWrittenValuesReadAsQtsSettingsFilesReadThem) {
   }
 }
 
-class SettingsFileTest : public testing::StorageFixture {};
+class SettingsFileTest : public testing::StorageFixture {
+ protected:
+  fakes::CallLog log_;
+  fakes::FakeMessages messages_{log_};
+};
 
 TEST_F(SettingsFileTest, LivesInTheGamesSettingsFolderWhichIsCreated) {
   const SettingsFile file("window.ini");
@@ -121,20 +129,37 @@ TEST_F(SettingsFileTest, AWriteChangesOnlyItsKeys) {
             "Maximized=false\nPosition=@Point(1 2)\n");
 }
 
-TEST_F(SettingsFileTest, WithoutAWritableFolderNothingIsRememberedAndNothingTold) {
-  WriteText(config_ / "zorvani", "a file where the folder belongs");
-  EXPECT_FALSE(RememberSkinChoice("neon"));
-  EXPECT_EQ(RecallSkinChoice(), "");
+TEST_F(SettingsFileTest, ASkinChoiceThatCannotBeRememberedIsToldWithTheReason) {
+  const struct {
+    const char* label;
+    std::function<void()> block;
+    const char* reason;
+  } cases[] = {
+      {"a file where the folder belongs",
+       [&] { WriteText(config_ / "zorvani", "not a folder"); }, "Not a directory"},
+      {"a folder where the file belongs",
+       [&] { fs::create_directories(config_ / "zorvani" / "skin.ini"); }, "Is a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove_all(config_ / "zorvani");
+    c.block();
+    log_.Clear();
+    EXPECT_FALSE(RememberSkinChoice("neon", messages_));
+    EXPECT_EQ(log_.Lines(), std::vector<std::string>{"Message Unable to write to skin.ini\n\n" +
+                                                     std::string(c.reason) + "."});
+    EXPECT_EQ(RecallSkinChoice(), "");
+  }
 }
 
 TEST_F(SettingsFileTest, TheSkinChoiceIsRememberedInSkinIni) {
   EXPECT_EQ(RecallSkinChoice(), "");
   for (const std::string name : {"neon", "My Skin, v2", "@home", " padded ", ""}) {
     SCOPED_TRACE(name);
-    ASSERT_TRUE(RememberSkinChoice(name));
+    ASSERT_TRUE(RememberSkinChoice(name, messages_));
     EXPECT_EQ(RecallSkinChoice(), name);
   }
-  ASSERT_TRUE(RememberSkinChoice("neon"));
+  ASSERT_TRUE(RememberSkinChoice("neon", messages_));
   EXPECT_EQ(ReadText(config_ / "zorvani" / "skin.ini"), "[Skin]\nName=neon\n");
   // As an earlier version wrote it, and a list, which names no skin.
   WriteText(config_ / "zorvani" / "skin.ini", "[Skin]\nName=\"My Skin, v2\"\n");

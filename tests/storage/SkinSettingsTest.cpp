@@ -85,6 +85,47 @@ TEST_F(SkinSettingsTest, TestingIniBesideTheProgramOverridesSoundRootAndTitle) {
     EXPECT_EQ(ReadSkinSettings(dir.string() + "/", skin), c.found);
     EXPECT_EQ(skin.SkinPrefix, c.expected.SkinPrefix);
     EXPECT_EQ(skin.GameTitle, c.expected.GameTitle);
+    EXPECT_EQ(skin.Problem, "");
+  }
+}
+
+TEST_F(SkinSettingsTest, AFileThatCannotBeUsedKeepsTheSettingsAndSaysWhyNamingTheSkinsFile) {
+  const SkinSettings current{"Zorvani", "Zorvani"};
+  const fs::path dir = root_ / "skin";
+  const std::string file = (dir / "Testing.ini").string();
+  const struct {
+    const char* label;
+    std::string contents;
+    SkinSettings expected;
+    std::string problem;
+  } cases[] = {
+      {"a SoundRoot no file can be named by",
+       "[Settings]\nSoundRoot=" + std::string(300, 'r') + "\nAboutName=Long\n",
+       {"Zorvani", "Long"},
+       "The SoundRoot in " + file + " is too long to name a file. The skin keeps its usual sounds."},
+      {"a SoundRoot whose folder part is too long",
+       "[Settings]\nSoundRoot=" + std::string(256, 'd') + "/x\n",
+       current,
+       "The SoundRoot in " + file + " is too long to name a file. The skin keeps its usual sounds."},
+      {"the longest usable SoundRoot", "[Settings]\nSoundRoot=" + std::string(248, 'r') + "\n",
+       {std::string(248, 'r'), "Zorvani"}, ""},
+      {"sounds in a folder of the skin", "[Settings]\nSoundRoot=Sounds/Neon\n",
+       {"Sounds/Neon", "Zorvani"}, ""},
+      {"a file far larger than any settings file",
+       "[Settings]\nSoundRoot=Big\n" + std::string(5 << 20, ';'),
+       current,
+       "Unable to read " + file + "\n\nFile too large. The skin keeps its usual sounds and title."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    WriteText(dir / "Testing.ini", c.contents);
+    SkinSettings skin = current;
+    EXPECT_TRUE(ReadSkinFolderSettings(dir.string(), skin));
+    EXPECT_EQ(skin.SkinPrefix, c.expected.SkinPrefix);
+    EXPECT_EQ(skin.GameTitle, c.expected.GameTitle);
+    EXPECT_EQ(skin.Problem, c.problem);
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QSysInfo>
+#include <algorithm>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 // libjpeg's header needs size_t and FILE declared first.
 #include <jpeglib.h>
@@ -40,7 +42,10 @@ void NoteWarning(j_common_ptr info, int level) {
   if (level >= 0) return;  // trace output
   auto* errors = reinterpret_cast<ErrorManager*>(info->err);
   ++errors->base.num_warnings;
-  if (errors->base.msg_code == JWRN_JPEG_EOF && !errors->dataLost) {
+  // JWRN_JPEG_EOF: the file ends early; JWRN_HIT_MARKER: the picture's data ends at a marker
+  // (an end marker put right after a few bytes of it) before the picture does.
+  const int code = errors->base.msg_code;
+  if ((code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER) && !errors->dataLost) {
     errors->dataLost = true;
     (*info->err->format_message)(info, errors->lostDataMessage);
   }
@@ -52,7 +57,20 @@ QString MessageOf(j_decompress_ptr info) {
   return QString::fromLocal8Bit(text);
 }
 
-enum class ReadOutcome { Done, TooLarge, NoMemory };
+enum class ReadOutcome { Done, TooLarge, NoMemory, TooShort };
+
+// Huffman coding spends at least one bit on every block of every component, so a file must hold
+// at least one bit per MCU: a header claiming megapixels over a few bytes of data is refused
+// before memory for the picture is taken. (Arithmetic coding can go below; it is left to the
+// decoder.)
+bool TooShortForItsSize(const jpeg_decompress_struct& info, size_t fileBytes) {
+  if (info.arith_code) return false;
+  const uint64_t mcuWidth = 8 * static_cast<uint64_t>(std::max(info.max_h_samp_factor, 1));
+  const uint64_t mcuHeight = 8 * static_cast<uint64_t>(std::max(info.max_v_samp_factor, 1));
+  const uint64_t mcus = ((info.image_width + mcuWidth - 1) / mcuWidth) *
+                        ((info.image_height + mcuHeight - 1) / mcuHeight);
+  return uint64_t{fileBytes} * 8 < mcus;
+}
 
 // Every libjpeg call that can fail lives in here, so that the frame holding the setjmp point
 // modifies nothing between setjmp and a possible longjmp; the image is reached through a pointer.
@@ -65,6 +83,10 @@ void ReadImage(jpeg_decompress_struct* info, const uint8_t* data, size_t size, Q
   jpeg_read_header(info, TRUE);
   if (!PictureSizeAllowed(info->image_width, info->image_height)) {
     *outcome = ReadOutcome::TooLarge;
+    return;
+  }
+  if (TooShortForItsSize(*info, size)) {
+    *outcome = ReadOutcome::TooShort;
     return;
   }
   info->out_color_space = kRgb32Layout;
@@ -109,6 +131,10 @@ DecodedJpeg DecodeJpeg(const uint8_t* data, size_t size) {
   }
   if (outcome == ReadOutcome::TooLarge) {
     result.error = QStringLiteral("The picture is %1 x %2 pixels, larger than the game can use")
+                       .arg(info.image_width)
+                       .arg(info.image_height);
+  } else if (outcome == ReadOutcome::TooShort) {
+    result.error = QStringLiteral("The file is far too short for a picture of %1 x %2 pixels")
                        .arg(info.image_width)
                        .arg(info.image_height);
   } else if (outcome == ReadOutcome::NoMemory) {

@@ -129,6 +129,25 @@ TEST(JpegDecoderTest, FileEndingEarlyIsUndecodable) {
     EXPECT_FALSE(decoded.ok()) << c.what;
     EXPECT_EQ(decoded.error, QStringLiteral("Premature end of JPEG file")) << c.what;
   }
+  // The data cut short but closed with a proper end marker.
+  const DecodedJpeg closed = Decode(whole.left((scan + whole.size()) / 2) + "\xff\xd9");
+  EXPECT_FALSE(closed.ok());
+  EXPECT_EQ(closed.error,
+            QStringLiteral("Corrupt JPEG data: premature end of data segment"));
+}
+
+TEST(JpegDecoderTest, AHeaderClaimingMegapixelsOverAFewBytesIsRefusedBeforeDecoding) {
+  const QByteArray small = Encode(Solid(16, 16, QColor(30, 90, 200)));
+  ASSERT_LT(small.size(), 1000);
+  // 8192 x 8192 is within the size limits; its data would need at least 32 KB.
+  const DecodedJpeg decoded = Decode(ClaimingSize(small, 8192, 8192));
+  EXPECT_FALSE(decoded.ok());
+  EXPECT_TRUE(decoded.image.isNull());
+  EXPECT_EQ(decoded.error,
+            QStringLiteral("The file is far too short for a picture of 8192 x 8192 pixels"));
+  // A real picture that compresses well is never taken for one: a solid 2048 x 2048.
+  const DecodedJpeg solid = Decode(Encode(Solid(2048, 2048, QColor(10, 20, 30)), 50));
+  EXPECT_TRUE(solid.ok()) << solid.error.toStdString();
 }
 
 TEST(JpegDecoderTest, GreyscaleAndColourPicturesDecodeToTheirPixels) {

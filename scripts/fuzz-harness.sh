@@ -38,7 +38,9 @@ fuzz_build() {
   out="$root/build-fuzz"
   mkdir -p "$out"
   command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # -O1, as libFuzzer's own guide builds targets: an unoptimised build runs a few times slower.
   cmake -S "$root" -B "$out" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
     -DZORVANI_SANITIZE=ON -DZORVANI_FUZZ=ON -DZORVANI_BUILD_TESTS=OFF \
     -DZORVANI_BUILD_BENCHMARKS=OFF "${launcher[@]}" >"$out/configure.log" 2>&1 ||
     { cat "$out/configure.log"; exit 1; }

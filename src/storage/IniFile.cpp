@@ -68,13 +68,23 @@ std::string IniFile::FileName() const {
   return BaseName(path_);
 }
 
-IniSection IniFile::ReadSection(std::string_view section) const {
+IniSection IniSection::FromBytes(std::string_view bytes, std::string_view section) {
+  return FromText(DecodeText(bytes).Text, section);
+}
+
+IniSection IniSection::FromText(std::string_view text, std::string_view section) {
   IniSection result;
-  const std::optional<DecodedText> file = LoadText(path_);
-  if (!file) return result;
-  result.entries_ = IniTextSection(file->Text, section);
+  result.entries_ = IniTextSection(text, section);
   for (IniEntry& entry : result.entries_) entry.Value = CutText(entry.Value, kMaxIniValueLength);
   return result;
+}
+
+IniSection IniFile::ReadSection(std::string_view section) const {
+  const FileBytes file = ReadWholeFile(path_, kLargestIniFile);
+  if (!file.ok()) return {};
+  return IniSection::FromBytes(
+      std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()),
+      section);
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,

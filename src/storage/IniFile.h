@@ -38,6 +38,12 @@ std::string ResolveIniPath(std::string_view name);
 // One section as the file held it when it was read: reading several keys costs one load.
 class IniSection {
  public:
+  // `section` of a file's bytes as the file reader takes them (encoding found, values cut to
+  // kMaxIniValueLength): what IniFile::ReadSection gives for a file holding them.
+  static IniSection FromBytes(std::string_view bytes, std::string_view section);
+  // The same from text already decoded (DecodeText), to read several sections of one text.
+  static IniSection FromText(std::string_view text, std::string_view section);
+
   // As IniFile::ReadString and ReadInteger, within this section.
   std::string ReadString(std::string_view key, std::string_view fallback) const;
   int32_t ReadInteger(std::string_view key, int32_t fallback) const;

@@ -88,7 +88,12 @@ bool SaveGame(const GameState& game, int slot, const std::string& name, const In
 bool LoadGame(GameState& game, int slot, const IniFile& file, const std::string& today) {
   const std::string section = SavedGameSection(slot);
   if (section.empty()) return false;
-  const IniSection saved = file.ReadSection(section);
+  LoadGameFromSection(game, section, file.ReadSection(section), today);
+  return true;
+}
+
+void LoadGameFromSection(GameState& game, const std::string& section, const IniSection& saved,
+                         const std::string& today) {
   for (const SavedText& text : kSavedTexts) {
     const std::string& missing = text.Missing == MissingText::SlotName ? section : today;
     game.*text.Field = CutText(saved.ReadString(text.Key, missing), text.MaxLength);
@@ -97,7 +102,6 @@ bool LoadGame(GameState& game, int slot, const IniFile& file, const std::string&
     const int32_t value = saved.ReadInteger(number.Key, number.Fresh);
     game.*number.Field = std::clamp(value, number.Lowest, number.Highest);
   }
-  return true;
 }
 
 }  // namespace zorvani

@@ -43,4 +43,8 @@ bool SaveGame(const GameState& game, int slot, const std::string& name, const In
 bool LoadGame(GameState& game, int slot, const IniFile& file,
               const std::string& today = TodayGameDate());
 
+// As LoadGame, from the section `section` as read (`section` names a slot without a name).
+void LoadGameFromSection(GameState& game, const std::string& section, const IniSection& saved,
+                         const std::string& today);
+
 }  // namespace zorvani

@@ -25,15 +25,7 @@ bool ReadSettingsFile(const std::string& path, SkinSettings& skin) {
     AddProblem(skin, ReadRefusal(path, *problem) + " The skin keeps its usual sounds and title.");
     return true;
   }
-  const IniSection settings = file.ReadSection("Settings");
-  const std::string root = settings.ReadString("SoundRoot", skin.SkinPrefix);
-  if (IsUsableSoundPrefix(root)) {
-    skin.SkinPrefix = root;
-  } else {
-    AddProblem(skin, "The SoundRoot in " + path +
-                         " is too long to name a file. The skin keeps its usual sounds.");
-  }
-  skin.GameTitle = CutText(settings.ReadString("AboutName", skin.GameTitle), kMaxGameTitleLength);
+  ApplySkinSettings(file.ReadSection("Settings"), path, skin);
   return true;
 }
 
@@ -49,6 +41,17 @@ bool IsUsableSoundPrefix(std::string_view prefix) {
     if (last) return true;
     start = slash + 1;
   }
+}
+
+void ApplySkinSettings(const IniSection& settings, const std::string& path, SkinSettings& skin) {
+  const std::string root = settings.ReadString("SoundRoot", skin.SkinPrefix);
+  if (IsUsableSoundPrefix(root)) {
+    skin.SkinPrefix = root;
+  } else {
+    AddProblem(skin, "The SoundRoot in " + path +
+                         " is too long to name a file. The skin keeps its usual sounds.");
+  }
+  skin.GameTitle = CutText(settings.ReadString("AboutName", skin.GameTitle), kMaxGameTitleLength);
 }
 
 bool ReadSkinSettings(const std::string& programDir, SkinSettings& skin) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "IniFile.h"
+
 namespace zorvani {
 
 inline constexpr std::size_t kMaxGameTitleLength = 30;
@@ -28,6 +30,10 @@ bool IsUsableSoundPrefix(std::string_view prefix);
 // read, or a SoundRoot that is no usable prefix, keeps the values and says why in Problem.
 // Returns false, changing nothing, when there is no such file.
 bool ReadSkinSettings(const std::string& programDir, SkinSettings& skin);
+
+// The "Settings" section of a Testing.ini at `path` as read, applied over `skin` as
+// ReadSkinSettings does.
+void ApplySkinSettings(const IniSection& settings, const std::string& path, SkinSettings& skin);
 
 // As ReadSkinSettings, from the "Testing.ini" in the skin folder `skinDir` alone.
 bool ReadSkinFolderSettings(const std::string& skinDir, SkinSettings& skin);

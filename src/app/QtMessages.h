@@ -1,5 +1,6 @@
 #pragma once
-// Refusals and platform errors as an information box with an OK button.
+// Refusals and platform errors as an information box with an OK button, and as a line on
+// standard error.
 
 #include <QWidget>
 

@@ -2,18 +2,36 @@
 
 #include <QActionGroup>
 #include <QDesktopServices>
+#include <QProxyStyle>
 #include <QUrl>
 #include <map>
 
 #include "SkinChoice.h"
 
 namespace zorvani {
+namespace {
+
+// A player may keep more skins than a screen holds: the list scrolls in one column instead of
+// spreading into columns past the screen's edge.
+class ScrollingMenuStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_Menu_Scrollable) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
+}  // namespace
 
 SkinChooser::SkinChooser(std::string programDir, Messages& messages, QObject* parent)
     : QObject(parent), programDir_(std::move(programDir)), messages_(messages) {}
 
 QMenu* SkinChooser::BuildMenu(QMenu* options) {
   menu_ = options->addMenu(QStringLiteral("S&kin"));
+  auto* style = new ScrollingMenuStyle;
+  style->setParent(menu_);
+  menu_->setStyle(style);
   connect(menu_, &QMenu::aboutToShow, this, &SkinChooser::ListSkins);
   ListSkins();
   return menu_;
@@ -34,6 +52,13 @@ void SkinChooser::ListSkins() {
     QAction* choice = menu_->addAction(caption);
     choice->setCheckable(true);
     choice->setChecked(skin.Name == skin_.Name);
+    // The skin in use is where the list opens, however far down it stands: once the menu is up,
+    // since showing it scrolls back to the top.
+    if (skin.Name == skin_.Name) {
+      QMetaObject::invokeMethod(
+          choice, [menu = menu_, choice] { if (menu->isVisible()) menu->setActiveAction(choice); },
+          Qt::QueuedConnection);
+    }
     choice->setData(QString::fromStdString(skin.Name));
     group->addAction(choice);
     connect(choice, &QAction::triggered, this, [this, name = skin.Name] { emit skinPicked(name); });

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
@@ -196,6 +198,45 @@ TEST(SkinChoiceTest, ABrokenPictureIsReportedAndTheBuiltInOneTakesItsPlace) {
 
 // A player's own skin is never overwritten by an export, and a failure names the path and the
 // system's reason and replaces nothing.
+// More skins than the screen holds: one scrolling column inside the screen, opened at the skin in
+// use.
+TEST(SkinChoiceTest, AListLongerThanTheScreenScrollsAndOpensAtTheSkinInUse) {
+  PrivateSettings folders;
+  for (int i = 0; i < 150; ++i) {
+    const QString name = QStringLiteral("skin%1").arg(i, 3, 10, QLatin1Char('0'));
+    QFile ini(folders.PlayerSkin(name) + QStringLiteral("Testing.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Settings]\nAboutName=" + name.toUtf8() + "\n");
+  }
+  MainWindow window;
+  window.show();
+  WaitUntilIdle(window);
+  ASSERT_TRUE(window.ApplySkin("skin140"));
+
+  QMenu* menu = window.SkinMenu();
+  menu->popup(QPoint(0, 0));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  const QRect screen = menu->screen()->availableGeometry();
+  EXPECT_LE(menu->height(), screen.height())
+      << menu->geometry().x() << "," << menu->geometry().y() << " " << menu->geometry().width() << "x"
+      << menu->geometry().height() << " on " << screen.width() << "x" << screen.height();
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_GT(actions.size(), 150);
+  for (QAction* action : actions) {
+    EXPECT_EQ(menu->actionGeometry(action).x(), menu->actionGeometry(actions.front()).x())
+        << action->text().toStdString() << " stands in another column";
+  }
+  const QString checked = CheckedSkin(window);
+  EXPECT_EQ(checked, QStringLiteral("skin140"));
+  QTest::qWait(0);  // the menu's own events after showing
+  QAction* inUse = menu->activeAction();
+  ASSERT_NE(inUse, nullptr);
+  EXPECT_EQ(inUse->data().toString(), checked);
+  EXPECT_TRUE(menu->rect().contains(menu->actionGeometry(inUse)))
+      << "the skin in use is scrolled out of sight";
+  menu->close();
+}
+
 TEST(SkinChoiceTest, ExportNeverReplacesAPlayersFilesUnlessForcedAndFailsWhole) {
   PrivateSettings folders;
   const std::string programDir = QCoreApplication::applicationDirPath().toStdString() + "/";

@@ -17,7 +17,7 @@ struct SkinSettings {
   std::string GameTitle;   // "AboutName", at most 30 characters
   // What the player should hear of a settings file that could not be used (unreadable, or a
   // SoundRoot no file can be named by); empty when all is well.
-  std::string Problem;
+  std::string Problem = {};
 };
 
 // True when `prefix` can begin the name of every sound and music file ("<prefix>Win.wav"): no

@@ -351,7 +351,7 @@ void MainWindow::onVersion() {
                        QStringLiteral("\r\n\r\nVersion:  ") +
                        QString::fromUtf8(kVersion.data(), static_cast<qsizetype>(kVersion.size()));
   messages_.ShowInformation(text.toStdString());
-  machine_->GrantVersionBoxBarRolls();
+  if (machine_->GrantVersionBoxBarRolls()) statistics_->RecordBarRollsStarted();
 }
 
 void MainWindow::onGamesPage() {

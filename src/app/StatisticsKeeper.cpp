@@ -48,6 +48,11 @@ void StatisticsKeeper::RecordBorrowing(int64_t change) {
   if (window_ != nullptr) window_->NoteChange();
 }
 
+void StatisticsKeeper::RecordBarRollsStarted() {
+  statistics_.RecordBarRollsStarted();
+  if (window_ != nullptr) window_->NoteChange();
+}
+
 void StatisticsKeeper::Save() {
   WriteStatistics(savedGames_, statistics_.AllTime(), messages_);
 }

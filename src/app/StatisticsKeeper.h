@@ -29,6 +29,7 @@ class StatisticsKeeper {
   void ShowWindow();
   // A change the player made in the borrow window: borrowed, or paid back when negative.
   void RecordBorrowing(int64_t change);
+  void RecordBarRollsStarted();
   void Save();
 
   const PlayStatistics& Statistics() const { return statistics_; }

@@ -34,4 +34,9 @@ void PlayStatistics::RecordBorrowing(int64_t change) {
   allTime_.RecordBorrowing(change);
 }
 
+void PlayStatistics::RecordBarRollsStarted() {
+  session_.RecordBarRollsStarted();
+  allTime_.RecordBarRollsStarted();
+}
+
 }  // namespace zorvani

@@ -25,6 +25,8 @@ class PlayStatistics {
   void Record(const RunReport& run);
   // A change of the borrowed amount made by the player: positive borrowed, negative paid back.
   void RecordBorrowing(int64_t change);
+  // A batch of Bar Rolls started outside a reel run (the version box's gift).
+  void RecordBarRollsStarted();
   // Both columns and the credits line start again from nothing.
   void Reset(int32_t credits);
   // The credits the session's line starts from (the credits at the session's first spin when

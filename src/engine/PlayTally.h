@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "RunReport.h"
+#include "Saturating.h"
 
 namespace zorvani {
 
@@ -41,6 +42,8 @@ class PlayTally {
   void Record(const RunReport& run);
   // A change of the borrowed amount made by the player: positive borrowed, negative paid back.
   void RecordBorrowing(int64_t change);
+  // A batch of Bar Rolls started outside a reel run (the version box's gift).
+  void RecordBarRollsStarted() { SaturatingAdd(counters_.barRollsStarted, 1); }
   // The counters start again from nothing; a spin being settled is still counted whole when it
   // ends.
   void ClearCounters() { counters_ = {}; }

@@ -81,9 +81,11 @@ void SlotMachine::ReleaseControlsAtStartup() {
   state_.Spinning = false;
 }
 
-void SlotMachine::GrantVersionBoxBarRolls() {
-  state_.BarRolls = 7;
+bool SlotMachine::GrantVersionBoxBarRolls() {
+  const bool starts = state_.BarRolls == 0;
+  state_.BarRolls = kBarRollsPerAward;
   state_.FreeRollMode = true;
+  return starts;
 }
 
 }  // namespace zorvani

@@ -77,8 +77,9 @@ class SlotMachine {
   void StartNewGame();
   // The start-up tick: music, the start sound, and the controls are released.
   void ReleaseControlsAtStartup();
-  // After the version box: seven Bar Rolls for the next spin (or the running one).
-  void GrantVersionBoxBarRolls();
+  // After the version box: seven Bar Rolls for the next spin (or the running one). True when
+  // that starts a batch (none were owed), false when it only tops one up.
+  bool GrantVersionBoxBarRolls();
 
   // The window is closing: the running spin and its owed free re-spins finish at once, without
   // animation, win sound or count-up pauses, so that nothing bet or won is lost.

@@ -181,6 +181,25 @@ TEST(MainWindowTest, StatisticsFollowTheSpinsAndOutliveTheWindow) {
   EXPECT_EQ(again.Statistics().Session(), PlayCounters{});
 }
 
+TEST(MainWindowTest, TheVersionBoxsBarRollsCountAsStartedOnce) {
+  PrivateSettings settings;
+  ModalWatcher watcher;
+  MainWindow window;
+  window.show();
+  WaitFor([&] { return !window.State().Spinning; }, 2000);
+  // Opened twice before a spin: the second tops up the same batch.
+  FindAction(window, QStringLiteral("Version"))->trigger();
+  FindAction(window, QStringLiteral("Version"))->trigger();
+  {
+    StopPresser stopper(window.centralWidget());
+    QTest::keyClick(window.centralWidget(), Qt::Key_Return);
+  }
+  const PlayCounters& session = window.Statistics().Session();
+  EXPECT_EQ(session.freeRespins, 6);  // the paid spin and six free ones on the Bar Rolls
+  EXPECT_EQ(session.barRollsStarted, 1);
+  EXPECT_EQ(window.Statistics().AllTime().barRollsStarted, 1);
+}
+
 TEST(MainWindowTest, ClosingDuringASpinFinishesItAndSavesTheOutcome) {
   PrivateSettings settings;
   ModalWatcher watcher;

@@ -111,7 +111,7 @@ TEST(FeaturesTest, VersionBoxOwesSevenBarRollsToTheNextSpin) {
                                  });
   EngineHarness h(seed);
   h.state.BarRolls = 3;
-  h.machine.GrantVersionBoxBarRolls();  // set to seven, not added
+  EXPECT_FALSE(h.machine.GrantVersionBoxBarRolls());  // set to seven, not added: no new batch
   EXPECT_EQ(h.state.BarRolls, 7);
   EXPECT_TRUE(h.state.FreeRollMode);
 

@@ -16,13 +16,9 @@ namespace zorvani {
 // Play leaves a count of cherries or bells at zero or below when a spin takes more than are left;
 // the next spin then owes the feature (one Cherry Roll for reaching 0 and one more for every point
 // below). The lowest play reaches is 6 - 8 lines x 3 cherries = -18 (bells: 3 - 8 = -5), so -30
-// keeps every value play can leave, with room, and limits what a damaged file can owe to 31 rolls.
+// keeps every value play can leave, with room, and limits what a damaged file can owe to 31 rolls:
+// a spin plays all it owes before it ends, and billions would never end.
 inline constexpr int32_t kLowestOwedCount = -30;
-
-// The Bell Pool is fed a few coins per seven and paid into the credits when the bells run out.
-// Below a billion it takes tens of millions of spins to reach, and paying it onto any credit
-// total play can reasonably hold stays inside 32 bits.
-inline constexpr int32_t kHighestBonusPool = 1'000'000'000;
 
 // What a text field reads as when the saved game lacks its key.
 enum class MissingText { SlotName, Today };
@@ -50,17 +46,19 @@ inline constexpr std::array<SavedText, 2> kSavedTexts = {{
 // Play saturates its counts and sums at INT32_MAX, which a load keeps.
 inline constexpr int32_t kHighestCount = std::numeric_limits<int32_t>::max();
 
-// The counts and sums of play never go below zero; cherries and bells never exceed a full row.
+// A value edited by hand is read as it stands wherever play can go on from it: counts and sums
+// below zero read as zero, and cherries and bells owe at most kLowestOwedCount. Higher counts
+// (a countdown of 10 cherries, a Bell Pool of two billion) stay: the pool and every sum add up
+// saturating, so nothing overflows.
 inline constexpr std::array<SavedNumber, 11> kSavedNumbers = {{
     {"Credits", &GameState::Credits, kStartingCredits, 0, kHighestCount},
     {"Borrowed", &GameState::Borrowed, kStartingCredits, 0, kHighestCount},
     {"Spins", &GameState::Spins, 0, 0, kHighestCount},
     {"TotalBets", &GameState::TotalBets, 0, 0, kHighestCount},
     {"Bonus", &GameState::Bonus, 0, 0, kHighestCount},
-    {"Cherries", &GameState::Cherries, kCherryCountdownStart, kLowestOwedCount,
-     kCherryCountdownStart},
-    {"Bells", &GameState::Bells, kBellCountdownStart, kLowestOwedCount, kBellCountdownStart},
-    {"BonusPool", &GameState::BonusPool, kBellPoolStart, 0, kHighestBonusPool},
+    {"Cherries", &GameState::Cherries, kCherryCountdownStart, kLowestOwedCount, kHighestCount},
+    {"Bells", &GameState::Bells, kBellCountdownStart, kLowestOwedCount, kHighestCount},
+    {"BonusPool", &GameState::BonusPool, kBellPoolStart, 0, kHighestCount},
     {"BonusPoolWon", &GameState::BonusPoolWon, 0, 0, kHighestCount},
     {"CherryWon", &GameState::CherryWon, 0, 0, kHighestCount},
     {"BarRollsWon", &GameState::BarRollsWon, 0, 0, kHighestCount},

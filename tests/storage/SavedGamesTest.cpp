@@ -179,7 +179,7 @@ TEST_F(SavedGamesTest, NameAndDateAreCutToTheirFieldLengths) {
   }
 }
 
-TEST_F(SavedGamesTest, LoadedValuesAreBroughtIntoTheRangePlayCanUse) {
+TEST_F(SavedGamesTest, LoadedValuesAreReadAsTheyStandWherePlayCanGoOnFromThem) {
   constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
   const struct {
     const char* key;
@@ -198,9 +198,10 @@ TEST_F(SavedGamesTest, LoadedValuesAreBroughtIntoTheRangePlayCanUse) {
       {"BonusPoolWon", "-1", &GameState::BonusPoolWon, 0},
       {"CherryWon", "0xFFFFFFFF", &GameState::CherryWon, 0},
       {"BarRollsWon", "-7", &GameState::BarRollsWon, 0},
-      // Cherries: a full row at most; zero and below owe Cherry Rolls and are kept down to -30.
-      {"Cherries", "7", &GameState::Cherries, 6},
-      {"Cherries", "2147483647", &GameState::Cherries, 6},
+      // Cherries: a longer countdown than a full row stays; zero and below owe Cherry Rolls and
+      // are kept down to -30, so that a spin never owes billions of them.
+      {"Cherries", "10", &GameState::Cherries, 10},
+      {"Cherries", "2147483647", &GameState::Cherries, kMax},
       {"Cherries", "6", &GameState::Cherries, 6},
       {"Cherries", "0", &GameState::Cherries, 0},
       {"Cherries", "-18", &GameState::Cherries, -18},
@@ -208,15 +209,14 @@ TEST_F(SavedGamesTest, LoadedValuesAreBroughtIntoTheRangePlayCanUse) {
       {"Cherries", "-31", &GameState::Cherries, -30},
       {"Cherries", "-2000000000", &GameState::Cherries, -30},
       // Bells: likewise with a row of three.
-      {"Bells", "4", &GameState::Bells, 3},
+      {"Bells", "4", &GameState::Bells, 4},
       {"Bells", "0", &GameState::Bells, 0},
       {"Bells", "-5", &GameState::Bells, -5},
       {"Bells", "-2147483648", &GameState::Bells, -30},
-      // The Bell Pool stays where paying it cannot wrap the credits.
+      // The Bell Pool as it stands: paying it saturates the credits.
       {"BonusPool", "-1", &GameState::BonusPool, 0},
-      {"BonusPool", "1000000000", &GameState::BonusPool, 1'000'000'000},
-      {"BonusPool", "1000000001", &GameState::BonusPool, 1'000'000'000},
-      {"BonusPool", "$7FFFFFFF", &GameState::BonusPool, 1'000'000'000},
+      {"BonusPool", "1000000001", &GameState::BonusPool, 1'000'000'001},
+      {"BonusPool", "$7FFFFFFF", &GameState::BonusPool, kMax},
   };
   for (const auto& c : cases) {
     WriteText(FilePath(), std::string("[GameNo1]\n") + c.key + "=" + c.text + "\n");

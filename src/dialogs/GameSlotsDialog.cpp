@@ -18,6 +18,7 @@
 #include <string>
 
 #include "CharacterLimit.h"
+#include "FitText.h"
 #include "SavedFields.h"
 #include "SavedGames.h"
 #include "ZoomDialog.h"
@@ -167,10 +168,12 @@ void GameSlotsDialog::BuildLayout(const QString& gameTitle) {
     slot.Name->setGeometry(8, 8, 233, 20);
     LimitToCharacters(*slot.Name, kMaxGameNameLength);
 
-    slot.Game = MakeLabel(slot.Panel, QStringLiteral("Game") + k, QRect(8, 28, 129, kLabelHeight),
+    // The title reaches to where the longest date (right-aligned) begins.
+    slot.Game = MakeLabel(slot.Panel, QStringLiteral("Game") + k, QRect(8, 28, 150, kLabelHeight),
                           Qt::AlignLeft);
-    slot.Game->setText(gameTitle);
-    slot.Date = MakeLabel(slot.Panel, QStringLiteral("date") + k, QRect(168, 28, 57, kLabelHeight),
+    SetFittedText(*slot.Game, gameTitle);
+    // Room for a ten-character date ("2026-12-13") as some locales write it.
+    slot.Date = MakeLabel(slot.Panel, QStringLiteral("date") + k, QRect(140, 28, 85, kLabelHeight),
                           Qt::AlignRight);
     slot.Credits = MakeLabel(slot.Panel, QStringLiteral("credits") + k,
                              QRect(8, 48, 105, kLabelHeight), Qt::AlignLeft);
@@ -222,10 +225,11 @@ void GameSlotsDialog::BuildSlots(const QString& gameTitle) {
     SlotPanel& slot = panels_[static_cast<std::size_t>(index)];
     slot.Name->setText(QString::fromStdString(listed.GameName));
     slot.Name->setCursorPosition(0);  // a long name shows its beginning
-    slot.Date->setText(QString::fromStdString(listed.GameDate));
-    slot.Credits->setText(QString::number(listed.Credits) + QStringLiteral(" Credits"));
-    slot.Borrowed->setText(QString::number(listed.Borrowed) + QStringLiteral(" Borrowed"));
-    slot.Game->setText(gameTitle);
+    // The longest values (a 30-character title, ten-digit amounts) shown whole.
+    SetFittedText(*slot.Date, QString::fromStdString(listed.GameDate));
+    SetFittedText(*slot.Credits, QString::number(listed.Credits) + QStringLiteral(" Credits"));
+    SetFittedText(*slot.Borrowed, QString::number(listed.Borrowed) + QStringLiteral(" Borrowed"));
+    SetFittedText(*slot.Game, gameTitle);
   }
 }
 
@@ -273,18 +277,32 @@ void GameSlotsDialog::ReadBackGameInProgress() {
   }
 }
 
-std::unique_ptr<QInputDialog> NewNameInputBox(QWidget* parent, const QString& prefill) {
+std::unique_ptr<QInputDialog> NewNameInputBox(QWidget* parent, const QString& prefill,
+                                              double zoom) {
   auto box = std::make_unique<QInputDialog>(parent);
   box->setWindowTitle(QStringLiteral("Name for this saved game?"));
   box->setLabelText(QString());
   box->setInputMode(QInputDialog::TextInput);
   box->setTextValue(prefill);
-  if (auto* edit = box->findChild<QLineEdit*>()) LimitToCharacters(*edit, kMaxGameNameLength);
+  QFont font = box->font();
+  if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * zoom);
+  } else {
+    font.setPixelSize(std::max(1, Zoomed(font.pixelSize(), zoom)));
+  }
+  box->setFont(font);
+  if (auto* edit = box->findChild<QLineEdit*>()) {
+    LimitToCharacters(*edit, kMaxGameNameLength);
+    // A whole name of the longest length shows in an average hand.
+    const QFontMetrics metrics(font);
+    edit->setMinimumWidth(metrics.averageCharWidth() * static_cast<int>(kMaxGameNameLength) +
+                          metrics.horizontalAdvance(QLatin1Char('M')) * 2);
+  }
   return box;
 }
 
 std::optional<QString> GameSlotsDialog::AskNameWithInputBox(const QString& prefill) {
-  const std::unique_ptr<QInputDialog> box = NewNameInputBox(this, prefill);
+  const std::unique_ptr<QInputDialog> box = NewNameInputBox(this, prefill, zoom_);
   if (box->exec() != QDialog::Accepted) return std::nullopt;
   return box->textValue();
 }

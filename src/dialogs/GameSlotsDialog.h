@@ -112,8 +112,10 @@ int ShowOpenGameDialog(int& slotDialogMode, GameState& game, const IniFile& save
                        double zoom = 1.0);
 
 // The input box "Name for this saved game?", its edit field pre-filled with `prefill` and holding
-// at most the 30 characters of a game's name.
-std::unique_ptr<QInputDialog> NewNameInputBox(QWidget* parent, const QString& prefill);
+// at most the 30 characters of a game's name, wide enough to show them; zoomed as the slot dialog
+// it opens over.
+std::unique_ptr<QInputDialog> NewNameInputBox(QWidget* parent, const QString& prefill,
+                                              double zoom = 1.0);
 
 // Creates, runs and destroys the dialog in the given mode; the dialog's result.
 int RunSlotDialog(int slotDialogMode, GameState& game, const IniFile& savedGames,

@@ -76,5 +76,21 @@ TEST(CharacterLimitTest, TheNameInputBoxHoldsThirtyCharacters) {
   EXPECT_EQ(box->textValue(), Times(kSlotMachine, 30));
 }
 
+TEST(CharacterLimitTest, TheNameInputBoxIsZoomedLikeTheDialogItOpensOverAndShowsAWholeName) {
+  const QString name = QStringLiteral("Saturday night with the family");  // 30 characters
+  const auto plain = NewNameInputBox(nullptr, name);
+  for (const double zoom : {0.5, 1.0, 2.0}) {
+    SCOPED_TRACE(zoom);
+    const auto box = NewNameInputBox(nullptr, name, zoom);
+    EXPECT_NEAR(box->font().pointSizeF(), plain->font().pointSizeF() * zoom, 0.01);
+    box->show();
+    auto* edit = box->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    // The text's room inside the edit field holds the whole name.
+    EXPECT_GE(edit->width() - 8, QFontMetrics(edit->font()).horizontalAdvance(name));
+    box->hide();
+  }
+}
+
 }  // namespace
 }  // namespace zorvani

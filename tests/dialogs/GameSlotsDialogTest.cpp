@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,7 @@
 #include "FakeMessages.h"
 #include "SavedFields.h"
 #include "SavedGames.h"
+#include "ZoomedLayoutCheck.h"
 
 namespace zorvani {
 namespace {
@@ -476,7 +479,7 @@ TEST_F(GameSlotsDialogTest, LayoutCaptionsAndWindowMatchTheDesign) {
       {"slotPanel4", {16, 232, 289, 65}},   {"slotPanel5", {312, 16, 289, 65}},
       {"slotPanel8", {312, 232, 289, 65}},  {"helpButton", {8, 316, 97, 37}},
       {"cancelButton", {508, 316, 97, 37}}, {"Name6", {8, 8, 233, 20}},
-      {"okButton6", {232, 16, 49, 37}},     {"date6", {168, 28, 57, 15}},
+      {"okButton6", {232, 16, 49, 37}},     {"date6", {140, 28, 85, 15}},
       {"borrowed6", {112, 48, 113, 15}},
   };
   for (const auto& p : places) {
@@ -507,6 +510,44 @@ TEST_F(GameSlotsDialogTest, LayoutCaptionsAndWindowMatchTheDesign) {
   EXPECT_FALSE(Find<QLabel>(*dialog, "credits2")->font().bold());
   EXPECT_EQ(dialog->palette().color(QPalette::WindowText), QColor(Qt::black));
   dialog->reject();
+}
+
+// The longest values the game holds, at every zoom a dialog opens at: each text whole in its box,
+// and the amounts never run into each other.
+TEST_F(GameSlotsDialogTest, TheLongestValuesShowWholeAtEveryZoom) {
+  GameState longest = PlayedGame(7);
+  longest.Credits = std::numeric_limits<int32_t>::max();
+  longest.Borrowed = std::numeric_limits<int32_t>::max();
+  ASSERT_TRUE(SaveGame(longest, 0, std::string(30, 'W'), file_, messages_, "2026-12-13"));
+  const QString title = QStringLiteral("Grand Zorvani Casino Royale XL");  // 30 characters
+  for (const double zoom : {kSmallestDialogZoom, 0.75, 1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(zoom);
+    GameSlotsDialog dialog(live_, file_, messages_, kSlotDialogOpen, title, {}, nullptr, zoom);
+    const auto shown = [&](const char* name) {
+      const QLabel* label = Find<QLabel>(dialog, name);
+      EXPECT_TRUE(label->toolTip().isEmpty()) << name << " was cut: " << label->text().toStdString();
+      return label;
+    };
+    EXPECT_EQ(shown("date1")->text(), QStringLiteral("2026-12-13"));
+    EXPECT_EQ(shown("Game1")->text(), title);
+    EXPECT_EQ(shown("credits1")->text(), QStringLiteral("2147483647 Credits"));
+    EXPECT_EQ(shown("borrowed1")->text(), QStringLiteral("2147483647 Borrowed"));
+    for (const char* name : {"date1", "Game1", "credits1", "borrowed1"}) {
+      testing::ExpectTextFits(*Find<QLabel>(dialog, name), name);
+    }
+    // The credits end before the borrowed amount (right-aligned) begins; the title before the date.
+    const auto textRight = [&](const char* name) {
+      const QLabel* label = Find<QLabel>(dialog, name);
+      return label->x() + QFontMetrics(label->font()).horizontalAdvance(label->text());
+    };
+    const auto textLeft = [&](const char* name) {
+      const QLabel* label = Find<QLabel>(dialog, name);
+      return label->geometry().right() + 1 -
+             QFontMetrics(label->font()).horizontalAdvance(label->text());
+    };
+    EXPECT_LT(textRight("credits1"), textLeft("borrowed1"));
+    EXPECT_LT(textRight("Game1"), textLeft("date1"));
+  }
 }
 
 }  // namespace

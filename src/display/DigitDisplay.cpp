@@ -34,6 +34,23 @@ DigitDisplay::DigitDisplay(QImage red, QImage green, qreal factor)
   green_ = Enlarged(green, glyphWidth_, glyphHeight_);
 }
 
+DigitDisplay DigitDisplay::Resized(int glyphWidth) const {
+  DigitDisplay resized(*this);
+  resized.glyphWidth_ = std::max(1, glyphWidth);
+  resized.glyphHeight_ =
+      std::max(1, static_cast<int>(std::lround(kGlyphHeight * resized.glyphWidth_ /
+                                               static_cast<double>(kGlyphWidth))));
+  const double factor = static_cast<double>(resized.glyphWidth_) / glyphWidth_;
+  const auto scaled = [&](const QImage& strip) {
+    if (strip.isNull()) return strip;
+    return strip.scaled(static_cast<int>(std::ceil(strip.width() * factor - 1e-9)),
+                        resized.glyphHeight_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  };
+  resized.red_ = scaled(red_);
+  resized.green_ = scaled(green_);
+  return resized;
+}
+
 bool DigitDisplay::UseStrips(QImage red, QImage green) {
   if (red.size() != red_.size() || green.size() != green_.size()) return false;
   red_ = std::move(red);

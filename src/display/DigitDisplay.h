@@ -32,6 +32,9 @@ class DigitDisplay {
   bool UseStrips(QImage red, QImage green);
   QSize StripSize() const { return red_.size(); }
 
+  // The same digits `glyphWidth` pixels wide, smoothly scaled from this display's strips.
+  DigitDisplay Resized(int glyphWidth) const;
+
   int GlyphWidth() const { return glyphWidth_; }
   int GlyphHeight() const { return glyphHeight_; }
 

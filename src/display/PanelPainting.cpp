@@ -88,9 +88,7 @@ void CabinetPainter::DrawMeter(int value, PanelMeter meter, int top, bool green)
   const int glyphWidth = std::max(1, room.width() / digits);
   auto narrow = narrowDigits_.find(glyphWidth);
   if (narrow == narrowDigits_.end())
-    narrow =
-        narrowDigits_.emplace(glyphWidth, DigitsAt(glyphWidth / static_cast<qreal>(kGlyphWidth)))
-            .first;
+    narrow = narrowDigits_.emplace(glyphWidth, meterDigits_.Resized(glyphWidth)).first;
   painter.fillRect(room, Qt::black);
   const DigitDisplay& narrowDigits = narrow->second;
   narrowDigits.DrawDigits(painter, value, right,

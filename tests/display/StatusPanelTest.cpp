@@ -109,6 +109,39 @@ TEST(StatusPanelTest, LabelsKeepTheirWordsBesideFullMeters) {
   }
 }
 
+TEST(StatusPanelTest, ANarrowedNumberLeavesNoGlyphBehind) {
+  for (const CabinetSize& size :
+       {CabinetSize{660, 1.0}, CabinetSize{800, 1.0}, CabinetSize{800, 2.0}}) {
+    CabinetFixture f(size.Width());
+    SetSize(f, size);
+    const ScreenScale scale(size.Width());
+    f.painter->PaintCabinet();
+    f.state.Credits = std::numeric_limits<int>::max();
+    f.painter->DrawCreditsMeter();
+    f.state.Credits = 1000;
+    f.painter->DrawCreditsMeter();
+    // Left of the four digits and their cleared glyph, up to the label's words: nothing lit.
+    const PanelLabel& label = kPanelLabels[static_cast<size_t>(PanelMeter::Credits)];
+    const int top = f.painter->MeterRowY();
+    const int digitsLeft = scale(label.meterRight) - 5 * f.painter->MeterDigits().GlyphWidth();
+    const int words = scale(label.x) + scale(20);  // inside "Credits"
+    int lit = 0;
+    for (int y = top; y < top + f.painter->MeterDigits().GlyphHeight(); ++y) {
+      for (int x = words; x < digitsLeft; ++x) lit += qGray(f.Surface().pixel(x, y)) > 60 ? 1 : 0;
+    }
+    const int labelInk = lit;
+    CabinetFixture fresh(size.Width());
+    SetSize(fresh, size);
+    fresh.painter->PaintCabinet();  // 1000 drawn on the panel as it first stands
+    lit = 0;
+    for (int y = top; y < top + fresh.painter->MeterDigits().GlyphHeight(); ++y) {
+      for (int x = words; x < digitsLeft; ++x)
+        lit += qGray(fresh.Surface().pixel(x, y)) > 60 ? 1 : 0;
+    }
+    EXPECT_EQ(labelInk, lit) << "a narrowed glyph stays behind at " << size.Name();
+  }
+}
+
 TEST(StatusPanelTest, MetersStayInsideTheStatusGlass) {
   for (const CabinetSize& size : CabinetSizes()) {
     CabinetFixture f(size.Width());

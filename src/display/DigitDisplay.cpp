@@ -11,6 +11,12 @@ std::string DecimalText(int value) {
   return std::to_string(value < 0 ? 0 : value);
 }
 
+// A glyph's height for its width, as the artwork renders it, so the glyphs keep their proportions.
+int GlyphHeightFor(int glyphWidth) {
+  return std::max(1, static_cast<int>(std::lround(kGlyphHeight * glyphWidth /
+                                                  static_cast<double>(kGlyphWidth))));
+}
+
 // A whole factor keeps the glyphs' pixels square and sharp; another one is smoothed. The strip is
 // made exactly as wide and high as the artwork renders strips for this glyph width, so rendered
 // ones can take its place.
@@ -27,9 +33,7 @@ QImage Enlarged(const QImage& strip, int glyphWidth, int glyphHeight) {
 
 DigitDisplay::DigitDisplay(QImage red, QImage green, qreal factor)
     : glyphWidth_(std::max(1, qRound(kGlyphWidth * factor))),
-      // From the glyph's width, as the artwork does, so the glyphs keep their proportions.
-      glyphHeight_(std::max(1, static_cast<int>(std::lround(kGlyphHeight * glyphWidth_ /
-                                                            static_cast<double>(kGlyphWidth))))) {
+      glyphHeight_(GlyphHeightFor(glyphWidth_)) {
   red_ = Enlarged(red, glyphWidth_, glyphHeight_);
   green_ = Enlarged(green, glyphWidth_, glyphHeight_);
 }
@@ -37,9 +41,7 @@ DigitDisplay::DigitDisplay(QImage red, QImage green, qreal factor)
 DigitDisplay DigitDisplay::Resized(int glyphWidth) const {
   DigitDisplay resized(*this);
   resized.glyphWidth_ = std::max(1, glyphWidth);
-  resized.glyphHeight_ =
-      std::max(1, static_cast<int>(std::lround(kGlyphHeight * resized.glyphWidth_ /
-                                               static_cast<double>(kGlyphWidth))));
+  resized.glyphHeight_ = GlyphHeightFor(resized.glyphWidth_);
   const double factor = static_cast<double>(resized.glyphWidth_) / glyphWidth_;
   const auto scaled = [&](const QImage& strip) {
     if (strip.isNull()) return strip;

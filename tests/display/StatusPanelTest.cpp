@@ -44,11 +44,12 @@ struct CabinetSize {
   }
 };
 
-// From the smallest window's cabinet through 800 x 600 (the menu bar takes some of its height)
-// and the design size to large screens, at each density.
+// From the smallest window's cabinet through those of 1366 x 768 at 150 %, 800 x 600 and
+// 1024 x 768 (the menu bar takes some of their height) and the design size to large screens, at
+// each density.
 std::vector<CabinetSize> CabinetSizes() {
   std::vector<CabinetSize> sizes;
-  for (const int width : {400, 560, 660, 720, 800, 1024, 1440}) {
+  for (const int width : {400, 560, 660, 720, 768, 800, 992, 1024, 1440}) {
     for (const double density : {1.0, 1.25, 1.5, 2.0}) sizes.push_back({width, density});
   }
   return sizes;

@@ -132,13 +132,15 @@ TEST(SharpArtTest, ArrivingInTheMiddleOfASpinChangesOnlyThePictures) {
 }
 
 TEST(SharpArtTest, DigitsAndEmblemAreRenderedAtTheirSize) {
-  // At the density, and on a cabinet too small for that (660 wide at 150 %) at its own scale.
+  // At the density, and on a cabinet too small for that (660 wide at 150 %, 560 at 125 %) at its
+  // own scale.
   struct Case {
     int width;
     double density;
     QSize glyph;
   };
-  for (const Case& c : {Case{1600, 2.0, {32, 42}}, Case{990, 1.5, {19, 25}}}) {
+  for (const Case& c :
+       {Case{1600, 2.0, {32, 42}}, Case{990, 1.5, {19, 25}}, Case{700, 1.25, {14, 18}}}) {
     SCOPED_TRACE(c.width);
     CabinetFixture f(c.width);
     f.painter->SetDensity(c.density);

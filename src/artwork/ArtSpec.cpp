@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ScreenScale.h"
+
 namespace zorvani {
 namespace {
 
-int AtDensity(int designPixels, int densityPercent) {
-  return std::max(1, static_cast<int>(std::lround(designPixels * densityPercent / 100.0)));
+// As the display sizes the pictures that keep their own pixel size.
+int OwnSize(const ArtSpec& spec, int pictureLength) {
+  return ScreenScale(spec.cabinetWidth).OwnSize(pictureLength, spec.densityPercent / 100.0);
 }
 
 }  // namespace
@@ -21,12 +24,11 @@ bool IsValidSpec(const ArtSpec& spec) {
 }
 
 int DigitGlyphWidth(const ArtSpec& spec) {
-  return AtDensity(16, spec.densityPercent);
+  return OwnSize(spec, 16);
 }
 
 QSize EmblemSize(const ArtSpec& spec) {
-  return {AtDensity(kEmblemWidth, spec.densityPercent),
-          AtDensity(kEmblemHeight, spec.densityPercent)};
+  return {OwnSize(spec, kEmblemWidth), OwnSize(spec, kEmblemHeight)};
 }
 
 QString ArtVersion() {

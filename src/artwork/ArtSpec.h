@@ -24,7 +24,8 @@ struct ArtSpec {
 bool IsValidSpec(const ArtSpec& spec);
 
 // The glyph width of the digit strips and the emblem's size at the spec's density: the digits and
-// the emblem keep their own pixel size, in logical pixels.
+// the emblem keep their own pixel size, in logical pixels, except on a cabinet too small for that
+// (ScreenScale::OwnSize).
 int DigitGlyphWidth(const ArtSpec& spec);
 QSize EmblemSize(const ArtSpec& spec);
 

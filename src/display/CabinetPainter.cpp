@@ -49,19 +49,25 @@ void CabinetPainter::PreparePictures() {
   scale_ = assets_.Scale;
   geometry_ = assets_.Geometry;
   digits_ = DigitDisplay(assets_.DigitsSmall, assets_.GreenSmall);
-  meterDigits_ = DigitsAt(density_);
+  // The digits and the emblem keep their own pixel size at the density, or shrink with a cabinet
+  // too small for that.
+  meterDigits_ = DigitsAt(scale_.OwnSize(kGlyphWidth, density_) / static_cast<qreal>(kGlyphWidth));
+  narrowDigits_.clear();
   fonts_ = PanelFontsFor(scale_.CabinetWidth(), meterDigits_.GlyphWidth());
-  // The emblem keeps its own size in the window system's pixels; its mask stays two-coloured.
-  const QSize emblem(qRound(assets_.Logo.width() * density_),
-                     qRound(assets_.Logo.height() * density_));
-  // Rendered at this size (over the cabinet as drawn here) when the artwork layer has made it.
+  for (size_t i = 0; i < kPanelLabels.size(); ++i)
+    labelBoxes_[i] = LabelBox(kPanelLabels[i], fonts_.labels[i], scale_, meterDigits_.GlyphWidth());
+  narrowShown_.fill(false);
+  const QSize emblem(scale_.OwnSize(assets_.Logo.width(), density_),
+                     scale_.OwnSize(assets_.Logo.height(), density_));
+  // Rendered at this size (over the cabinet as drawn here) when the artwork layer has made it;
+  // the mask stays two-coloured.
   const auto renderedLogo = assets_.RenderedPictureOf(assets_.Logo, assets_.Logo.rect(), emblem);
   const auto renderedMask =
       assets_.RenderedPictureOf(assets_.LogoMask, assets_.LogoMask.rect(), emblem);
   if (renderedLogo && renderedMask) {
     logo_ = *renderedLogo;
     logoMask_ = *renderedMask;
-  } else if (density_ == 1.0) {
+  } else if (emblem == assets_.Logo.size()) {
     logo_ = assets_.Logo;
     logoMask_ = assets_.LogoMask;
   } else {

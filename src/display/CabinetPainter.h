@@ -8,6 +8,7 @@
 #include <QRect>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "Cabinet.h"
@@ -28,7 +29,8 @@ class CabinetPainter : public Cabinet {
   };
 
   // `density`: device pixels per pixel of the window system (2 on a 200 % display); the
-  // pictures drawn at their own pixel size (digits, emblem) take that many device pixels.
+  // pictures drawn at their own pixel size (digits, emblem) take that many device pixels, or
+  // fewer on a cabinet too small for that (ScreenScale::OwnSize).
   CabinetPainter(const SkinAssets& assets, const GameState& state, Hooks hooks,
                  qreal density = 1.0);
 
@@ -50,7 +52,8 @@ class CabinetPainter : public Cabinet {
   const QImage& Surface() const { return surface_; }
   // The digits at their own pixel size, for other windows (the borrow dialog).
   const DigitDisplay& Digits() const { return digits_; }
-  // The cabinet's meters, and the emblem's size on the surface.
+  // The cabinet's meters (a number too long for its room is drawn narrower), and the emblem's
+  // size on the surface.
   const DigitDisplay& MeterDigits() const { return meterDigits_; }
   // Digits `factor` times their design size, for a zoomed window's meters: from strips rendered
   // at that size when the artwork layer has made them, else the strips enlarged.
@@ -84,7 +87,8 @@ class CabinetPainter : public Cabinet {
   };
 
   void Changed(const QRect& rect);
-  void DrawMeter(int value, int rightDesign, int top, bool green);
+  void DrawMeter(int value, PanelMeter meter, int top, bool green);
+  int BellPoolMeterTop() const;
   void DrawEmblem();
   void DrawIconRow(int count, int maxIcons, int iconRow, bool rightToLeft);
 
@@ -98,11 +102,14 @@ class CabinetPainter : public Cabinet {
   DigitDisplay digits_, meterDigits_;
   QImage logo_, logoMask_;  // at the density
   PanelFonts fonts_;
+  std::array<QRect, kPanelLabels.size()> labelBoxes_;    // in the order of kPanelLabels
+  std::map<int, DigitDisplay> narrowDigits_;             // by glyph width
+  std::array<bool, kPanelLabels.size()> narrowShown_{};  // a meter's last number was narrowed
 
   QImage surface_;
   QImage background_;  // stretched to the cabinet once
   std::array<ScaledButton, kButtonCount> buttons_;
-  std::array<QImage, 3> bonusIcons_;  // bar, cherries, bell, each scaled to ScreenScale(16)
+  std::array<QImage, 3> bonusIcons_;      // bar, cherries, bell, each scaled to ScreenScale(16)
   std::array<bool, kButtonCount> lit_{};  // as last drawn
   std::optional<int> winningsShown_;
   std::array<QImage, kReelCount> settleBuffers_;

@@ -1,5 +1,6 @@
 #include "DigitDisplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,23 +11,46 @@ std::string DecimalText(int value) {
   return std::to_string(value < 0 ? 0 : value);
 }
 
-// A whole density keeps the glyphs' pixels square and sharp; another one is smoothed.
-QImage Enlarged(const QImage& strip, qreal factor) {
-  if (factor == 1.0 || strip.isNull()) return strip;
+// A glyph's height for its width, as the artwork renders it, so the glyphs keep their proportions.
+int GlyphHeightFor(int glyphWidth) {
+  return std::max(1, static_cast<int>(std::lround(kGlyphHeight * glyphWidth /
+                                                  static_cast<double>(kGlyphWidth))));
+}
+
+// A whole factor keeps the glyphs' pixels square and sharp; another one is smoothed. The strip is
+// made exactly as wide and high as the artwork renders strips for this glyph width, so rendered
+// ones can take its place.
+QImage Enlarged(const QImage& strip, int glyphWidth, int glyphHeight) {
+  if (glyphWidth == kGlyphWidth || strip.isNull()) return strip;
+  const qreal factor = static_cast<qreal>(glyphWidth) / kGlyphWidth;
   const Qt::TransformationMode mode =
       factor == std::floor(factor) ? Qt::FastTransformation : Qt::SmoothTransformation;
-  return strip.scaled(qRound(strip.width() * factor), qRound(strip.height() * factor),
-                      Qt::IgnoreAspectRatio, mode);
+  const int width = static_cast<int>(std::ceil(strip.width() * factor - 1e-9));
+  return strip.scaled(width, glyphHeight, Qt::IgnoreAspectRatio, mode);
 }
 
 }  // namespace
 
-DigitDisplay::DigitDisplay(QImage red, QImage green, qreal density)
-    : glyphWidth_(std::max(1, qRound(kGlyphWidth * density))),
-      glyphHeight_(std::max(1, qRound(kGlyphHeight * density))) {
-  const qreal factor = static_cast<qreal>(glyphWidth_) / kGlyphWidth;
-  red_ = Enlarged(red, factor);
-  green_ = Enlarged(green, factor);
+DigitDisplay::DigitDisplay(QImage red, QImage green, qreal factor)
+    : glyphWidth_(std::max(1, qRound(kGlyphWidth * factor))),
+      glyphHeight_(GlyphHeightFor(glyphWidth_)) {
+  red_ = Enlarged(red, glyphWidth_, glyphHeight_);
+  green_ = Enlarged(green, glyphWidth_, glyphHeight_);
+}
+
+DigitDisplay DigitDisplay::Resized(int glyphWidth) const {
+  DigitDisplay resized(*this);
+  resized.glyphWidth_ = std::max(1, glyphWidth);
+  resized.glyphHeight_ = GlyphHeightFor(resized.glyphWidth_);
+  const double factor = static_cast<double>(resized.glyphWidth_) / glyphWidth_;
+  const auto scaled = [&](const QImage& strip) {
+    if (strip.isNull()) return strip;
+    return strip.scaled(static_cast<int>(std::ceil(strip.width() * factor - 1e-9)),
+                        resized.glyphHeight_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  };
+  resized.red_ = scaled(red_);
+  resized.green_ = scaled(green_);
+  return resized;
 }
 
 bool DigitDisplay::UseStrips(QImage red, QImage green) {

@@ -1,8 +1,9 @@
 #pragma once
 // Numbers in seven-segment glyphs copied from a digit strip (glyph d at columns 16d..16d+15,
-// 16 x 21 pixels). The glyphs keep their own size whatever the cabinet's; on a denser display
-// each glyph pixel takes `density` device pixels, as everything else in the window system does.
-// Usable on any paint device: the cabinet's meters and the borrow dialog draw with it.
+// 16 x 21 pixels), drawn `factor` times that size: the density of the display (each glyph pixel
+// takes that many device pixels, as everything else in the window system does), or less on a
+// cabinet too small for them. Usable on any paint device: the cabinet's meters and the borrow
+// dialog draw with it.
 
 #include <QImage>
 #include <QPainter>
@@ -14,7 +15,7 @@ inline constexpr int kGlyphHeight = 21;
 
 class DigitDisplay {
  public:
-  DigitDisplay(QImage red, QImage green, qreal density = 1.0);
+  DigitDisplay(QImage red, QImage green, qreal factor = 1.0);
 
   // Draws `value` (at most ten digits; negative values show as 0) with its right edge at
   // `anchorX` when right-aligned, else starting there. One glyph's width of black beyond the
@@ -30,6 +31,9 @@ class DigitDisplay {
   // another size are refused and the enlarged ones kept.
   bool UseStrips(QImage red, QImage green);
   QSize StripSize() const { return red_.size(); }
+
+  // The same digits `glyphWidth` pixels wide, smoothly scaled from this display's strips.
+  DigitDisplay Resized(int glyphWidth) const;
 
   int GlyphWidth() const { return glyphWidth_; }
   int GlyphHeight() const { return glyphHeight_; }

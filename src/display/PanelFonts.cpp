@@ -25,7 +25,7 @@ QFont PanelFont(int pixelSize, bool bold) {
 }  // namespace
 
 int LabelRoomRight(const PanelLabel& label, ScreenScale scale, int glyphWidth) {
-  return scale(label.meterRight) - glyphWidth * (label.roomDigits + 1);
+  return scale(label.meterRight) - glyphWidth * std::min(label.roomDigits + 1, label.mostDigits);
 }
 
 namespace {
@@ -41,6 +41,14 @@ int LabelLeft(const PanelLabel& label, const QFont& font, ScreenScale scale, int
   return std::max(left, scale(label.leftLimit));
 }
 
+QRect LabelBox(const PanelLabel& label, const QFont& font, ScreenScale scale, int glyphWidth) {
+  const QFontMetrics metrics(font);
+  const int left = LabelLeft(label, font, scale, glyphWidth);
+  const int width = std::min(metrics.horizontalAdvance(QString::fromLatin1(label.text)),
+                             LabelRoomRight(label, scale, glyphWidth) - left);
+  return {left, scale(label.y), std::max(width, 0), metrics.height()};
+}
+
 PanelFonts PanelFontsFor(int cabinetWidth, int glyphWidth) {
   const ScreenScale scale(cabinetWidth);
   const bool bold = cabinetWidth >= kBoldFromWidth;
@@ -49,7 +57,7 @@ PanelFonts PanelFontsFor(int cabinetWidth, int glyphWidth) {
   for (size_t i = 0; i < kPanelLabels.size(); ++i) {
     const PanelLabel& label = kPanelLabels[i];
     const QString ink = LabelInk(label);
-    const int room = LabelRoomRight(label, scale, glyphWidth) - scale(label.x);
+    const int room = LabelRoomRight(label, scale, glyphWidth) - scale(label.leftLimit);
     int px = panelPx;
     while (px > kSmallestPx && QFontMetrics(PanelFont(px, bold)).horizontalAdvance(ink) > room)
       --px;

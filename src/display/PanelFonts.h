@@ -4,6 +4,7 @@
 // "Coins" at the coin slot.
 
 #include <QFont>
+#include <QRect>
 #include <array>
 
 #include "CabinetGeometry.h"
@@ -26,12 +27,19 @@ struct PanelFonts {
 int LabelRoomRight(const PanelLabel& label, ScreenScale scale, int glyphWidth = kGlyphWidth);
 
 // Where label `label`, set in `font`, starts: at its place, or further left (down to its left
-// limit) when even the smallest type does not end inside its room.
+// limit) when it does not end inside its room there.
 int LabelLeft(const PanelLabel& label, const QFont& font, ScreenScale scale,
               int glyphWidth = kGlyphWidth);
 
+// The box label `label`, set in `font`, is drawn in with its black background: from LabelLeft to
+// the end of its text or the start of its room, whichever comes first. Its meter never draws
+// into it.
+QRect LabelBox(const PanelLabel& label, const QFont& font, ScreenScale scale,
+               int glyphWidth = kGlyphWidth);
+
 // Each label's font is the largest up to the cabinet's own text size whose text ends inside its
-// room; the slot texts grow with the cabinet. Bold from 1151 pixels wide.
+// room when moved as far left as it may; the slot texts grow with the cabinet. Bold from 1151
+// pixels wide.
 PanelFonts PanelFontsFor(int cabinetWidth, int glyphWidth = kGlyphWidth);
 
 }  // namespace zorvani

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <string>
 
 #include "CabinetPainter.h"
 
@@ -21,11 +22,12 @@ void DrawCentred(QPainter& painter, const QString& text, int cx, int cy) {
 }  // namespace
 
 void CabinetPainter::DrawStatusPanel() {
-  meterRowY_ = scale_(kMeterRowTop) + 3;
+  // The digits sit 3 pixels below the panel's top, less on a cabinet too small for that.
+  meterRowY_ = scale_(kMeterRowTop) + scale_.OwnSize(3, 1.0);
   winningsShown_.reset();
   QPainter painter(&surface_);
-  // Down to the bottom of the meter row, whose digits keep their pixel size and reach below the
-  // panel on a small cabinet: a win shown there must not leave a stripe behind.
+  // Down to the bottom of the meter row, whose digits reach below the panel: a win shown there
+  // must not leave a stripe behind.
   const int bottom = std::max(scale_(kPanelBottom), meterRowY_ + meterDigits_.GlyphHeight());
   painter.fillRect(QRect(QPoint(scale_(kPanelLeft), scale_(kPanelTop)),
                          QPoint(scale_(kPanelRight) - 1, bottom - 1)),
@@ -35,20 +37,18 @@ void CabinetPainter::DrawStatusPanel() {
   painter.setBackgroundMode(Qt::OpaqueMode);
   int labelsBottom = bottom;
   for (size_t i = 0; i < kPanelLabels.size(); ++i) {
-    const PanelLabel& label = kPanelLabels[i];
-    const QString text = QString::fromLatin1(label.text);
-    const QFontMetrics metrics(fonts_.labels[i], &surface_);
     // The label's box stops where its meter's room starts, so that drawing the panel again at a
     // spin start never covers a digit of a meter that is not redrawn then (the Bell Pool).
-    const int glyph = meterDigits_.GlyphWidth();
-    const int left = LabelLeft(label, fonts_.labels[i], scale_, glyph), top = scale_(label.y);
-    const int width =
-        std::min(metrics.horizontalAdvance(text), LabelRoomRight(label, scale_, glyph) - left);
+    const QRect& box = labelBoxes_[i];
+    const QFontMetrics metrics(fonts_.labels[i], &surface_);
     painter.setFont(fonts_.labels[i]);
-    painter.setClipRect(QRect(left, top, width, metrics.height()));
-    painter.drawText(QRect(left, top, metrics.horizontalAdvance(text), metrics.height()),
-                     Qt::AlignLeft | Qt::AlignTop, text);
-    labelsBottom = std::max(labelsBottom, top + metrics.height());
+    painter.setClipRect(box);
+    painter.drawText(
+        QRect(box.topLeft(),
+              QSize(metrics.horizontalAdvance(QString::fromLatin1(kPanelLabels[i].text)),
+                    box.height())),
+        Qt::AlignLeft | Qt::AlignTop, QString::fromLatin1(kPanelLabels[i].text));
+    labelsBottom = std::max(labelsBottom, box.bottom() + 1);
   }
   painter.setClipping(false);
 
@@ -63,25 +63,59 @@ void CabinetPainter::DrawStatusPanel() {
                 scale_(kCoinsCentreY - kInsertCentreY) + scale_(60)));
 }
 
-void CabinetPainter::DrawMeter(int value, int rightDesign, int top, bool green) {
-  const int anchor = scale_(rightDesign);
+void CabinetPainter::DrawMeter(int value, PanelMeter meter, int top, bool green) {
+  const size_t index = static_cast<size_t>(meter);
+  const int right = scale_(kPanelLabels[index].meterRight);
+  // The meter's room: from its label's box to its right edge. Its black never reaches into the
+  // label, and a number too long for the room is drawn with narrower glyphs.
+  const QRect room(QPoint(labelBoxes_[index].right() + 1, top),
+                   QPoint(right - 1, top + meterDigits_.GlyphHeight() - 1));
+  const int digits = static_cast<int>(std::to_string(std::max(value, 0)).size());
   QPainter painter(&surface_);
-  meterDigits_.DrawDigits(painter, value, anchor, top, green, true);
-  Changed(meterDigits_.DigitsRect(value, anchor, top, true));
+  painter.setClipRect(room);
+  if (digits * meterDigits_.GlyphWidth() <= room.width()) {
+    // A narrowed number before it may reach further left than one glyph's clearing.
+    QRect changed = meterDigits_.DigitsRect(value, right, top, true) & room;
+    if (narrowShown_[index]) {
+      painter.fillRect(room, Qt::black);
+      changed = room;
+    }
+    narrowShown_[index] = false;
+    meterDigits_.DrawDigits(painter, value, right, top, green, true);
+    Changed(changed);
+    return;
+  }
+  const int glyphWidth = std::max(1, room.width() / digits);
+  auto narrow = narrowDigits_.find(glyphWidth);
+  if (narrow == narrowDigits_.end())
+    narrow = narrowDigits_.emplace(glyphWidth, meterDigits_.Resized(glyphWidth)).first;
+  painter.fillRect(room, Qt::black);
+  const DigitDisplay& narrowDigits = narrow->second;
+  narrowDigits.DrawDigits(painter, value, right,
+                          top + (meterDigits_.GlyphHeight() - narrowDigits.GlyphHeight()) / 2,
+                          green, true);
+  narrowShown_[index] = true;
+  Changed(room);
 }
 
 void CabinetPainter::DrawCreditsMeter() {
-  DrawMeter(state_.Credits, kCreditsMeterRight, meterRowY_, true);
+  DrawMeter(state_.Credits, PanelMeter::Credits, meterRowY_, true);
 }
 void CabinetPainter::DrawBetMeter() {
-  DrawMeter(state_.Bet, kBetMeterRight, meterRowY_, true);
+  DrawMeter(state_.Bet, PanelMeter::Bet, meterRowY_, true);
 }
 void CabinetPainter::DrawBellPoolMeter() {
-  DrawMeter(state_.BonusPool, kBellPoolMeterRight, scale_(kBellPoolMeterTop), true);
+  DrawMeter(state_.BonusPool, PanelMeter::BellPool, BellPoolMeterTop(), true);
 }
 void CabinetPainter::DrawWinningsMeter(int amount) {
-  DrawMeter(amount, kWinningsMeterRight, meterRowY_, false);
+  DrawMeter(amount, PanelMeter::Winnings, meterRowY_, false);
   winningsShown_ = amount;
+}
+
+int CabinetPainter::BellPoolMeterTop() const {
+  // Its digits end inside the status glass, whatever the rounding of their height.
+  return std::min(scale_(kBellPoolMeterTop),
+                  scale_(kStatusGlassTop + kStatusGlassHeight) - meterDigits_.GlyphHeight());
 }
 
 void CabinetPainter::DrawIconRow(int count, int maxIcons, int iconRow, bool rightToLeft) {

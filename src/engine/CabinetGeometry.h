@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 
+#include "GameState.h"
+
 namespace zorvani {
 
 inline constexpr int kDesignWidth = 800;
@@ -109,23 +111,33 @@ inline constexpr int kMaxBellIcons = 3;
 inline constexpr int kIconSize = 16;  // of the built-in icons, which set the rows' length
 
 // Each label stands in front of its meter and must leave the meter room for a number of
-// `roomDigits` digits and the black glyph cleared before it (the digits keep their pixel size
-// while the cabinet grows, so the room is tightest on the smallest cabinet). On a cabinet too
-// small for the label even in the smallest type, the label moves left, but never past
-// `leftLimit`, where the thing before it ends.
+// `roomDigits` digits and the black glyph cleared before it, or for `mostDigits` glyphs where the
+// meter never shows more digits than that (the bet), since nothing is left there to clear. The
+// room is tightest on the smallest cabinet that still draws the digits at their own pixel size
+// (800 in the window system's pixels; below that they shrink with the cabinet). A label too long
+// for its room even in the smallest type moves left, but never past `leftLimit`, where the thing
+// before it ends. A longer number than the room holds is narrowed to stay clear of its label.
 struct PanelLabel {
   const char* text;
   int x, y;
   int meterRight;
   int roomDigits;
+  int mostDigits;
   int leftLimit;
 };
+// The most digits a meter shows: the largest bet's, and any int32 value's.
+inline constexpr int kMaxBetDigits = kMaxBet >= 10 ? 2 : 1;
+static_assert(kMaxBet > 0 && kMaxBet < 100);
+inline constexpr int kMaxMeterDigits = 10;
 inline constexpr std::array<PanelLabel, 4> kPanelLabels = {{
-    {" Coins: ", 240, 29, kBetMeterRight, 1, kPanelLeft},
-    {" Winnings: ", 329, 29, kWinningsMeterRight, 3, kBetMeterRight},
-    {" Credits: ", 489, 29, kCreditsMeterRight, 4, kWinningsMeterRight},
-    {" Bell Pool: ", 430, 55, kBellPoolMeterRight, 3, kCherryRowLeft + kMaxCherryIcons* kIconSize},
+    {" Coins: ", 240, 29, kBetMeterRight, kMaxBetDigits, kMaxBetDigits, kStatusGlassLeft + 1},
+    {" Winnings: ", 329, 29, kWinningsMeterRight, 3, kMaxMeterDigits, kBetMeterRight},
+    {" Credits: ", 489, 29, kCreditsMeterRight, 4, kMaxMeterDigits, kWinningsMeterRight},
+    {" Bell Pool: ", 430, 55, kBellPoolMeterRight, 3, kMaxMeterDigits,
+     kCherryRowLeft + kMaxCherryIcons* kIconSize},
 }};
+// The meters in the order of kPanelLabels.
+enum class PanelMeter { Bet, Winnings, Credits, BellPool };
 
 // The centres of the coin slot's two words, "Insert" above "Coins".
 inline constexpr int kSlotCentreX = 622, kInsertCentreY = 207, kCoinsCentreY = 228;

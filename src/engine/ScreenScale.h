@@ -4,6 +4,8 @@
 // x and y. It is computed exactly in integers, so values that land on a whole pixel are never a
 // pixel short.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "CabinetGeometry.h"
@@ -16,6 +18,17 @@ class ScreenScale {
 
   constexpr int operator()(int designValue) const {
     return static_cast<int>(int64_t{designValue} * cabinetWidth_ / kDesignWidth);
+  }
+
+  // A length of a picture that keeps its own pixel size (the digits, the emblem) in the cabinet's
+  // pixels: `density` pixels for each of its own, but never more than the cabinet's scale gives
+  // it, so on a cabinet narrower than the design in the window system's pixels it shrinks with
+  // everything else instead of overflowing its place. Continuous in the cabinet's width.
+  int OwnSize(int pictureLength, double density) const {
+    const auto atDensity = std::max<long long>(1, std::llround(pictureLength * density));
+    const auto scaled =
+        std::max<long long>(1, int64_t{pictureLength} * cabinetWidth_ / kDesignWidth);
+    return static_cast<int>(std::min(atDensity, scaled));
   }
 
   // The width the cabinet is drawn at, in pixels.

@@ -193,24 +193,36 @@ TEST(RenderedArt, RefusesSpecsOutsideItsRange) {
   }
 }
 
-TEST(RenderedArt, DigitsAndEmblemFollowTheDensityOnly) {
-  const std::optional<RenderedArt> art = RenderArt(SpecFor(640, 200));
-  ASSERT_TRUE(art.has_value());
-  EXPECT_EQ(art->digitsRed.size(), QSize(376, 42));
-  EXPECT_EQ(art->logo.size(), QSize(250, 140));
-  EXPECT_EQ(art->logoMask.size(), QSize(250, 140));
-  // The mask is strictly black or white, and black where the emblem's chip is.
-  int opaque = 0;
-  for (int y = 0; y < art->logoMask.height(); ++y) {
-    for (int x = 0; x < art->logoMask.width(); ++x) {
-      const QRgb m = art->logoMask.pixel(x, y) & 0xFFFFFFu;
-      ASSERT_TRUE(m == 0 || m == 0xFFFFFFu);
-      opaque += m == 0 ? 1 : 0;
+TEST(RenderedArt, DigitsAndEmblemFollowTheDensityOrASmallCabinet) {
+  // Their own size at the density; on a cabinet narrower than the design in the window system's
+  // pixels (640 at 200 % is 320), the cabinet's scale of it.
+  struct Case {
+    int width, densityPercent;
+    QSize digits, emblem;
+  };
+  for (const Case& c :
+       {Case{1600, 200, {376, 42}, {250, 140}}, Case{640, 200, {141, 16}, {100, 56}}}) {
+    SCOPED_TRACE(c.width);
+    const std::optional<RenderedArt> art = RenderArt(SpecFor(c.width, c.densityPercent));
+    ASSERT_TRUE(art.has_value());
+    EXPECT_TRUE(HasExpectedShape(*art));
+    EXPECT_EQ(art->digitsRed.size(), c.digits);
+    EXPECT_EQ(art->logo.size(), c.emblem);
+    EXPECT_EQ(art->logoMask.size(), c.emblem);
+    // The mask is strictly black or white, and black where the emblem's chip is.
+    const QImage& mask = art->logoMask;
+    int opaque = 0;
+    for (int y = 0; y < mask.height(); ++y) {
+      for (int x = 0; x < mask.width(); ++x) {
+        const QRgb m = mask.pixel(x, y) & 0xFFFFFFu;
+        ASSERT_TRUE(m == 0 || m == 0xFFFFFFu);
+        opaque += m == 0 ? 1 : 0;
+      }
     }
+    EXPECT_EQ(mask.pixel(mask.width() / 2, mask.height() / 2) & 0xFFFFFFu, 0u);  // the chip
+    EXPECT_EQ(mask.pixel(0, 0) & 0xFFFFFFu, 0xFFFFFFu);
+    EXPECT_GT(opaque, mask.width() * mask.height() / 4);
   }
-  EXPECT_EQ(art->logoMask.pixel(125, 70) & 0xFFFFFFu, 0u);  // the chip's middle
-  EXPECT_EQ(art->logoMask.pixel(0, 0) & 0xFFFFFFu, 0xFFFFFFu);
-  EXPECT_GT(opaque, 250 * 140 / 4);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CabinetFixture.h"
+#include "ControlAreas.h"
 #include "LineFlash.h"
 
 namespace zorvani {
@@ -193,6 +194,42 @@ TEST(CabinetPainterTest, EmblemIsMaskedOntoTheBackground) {
   // The emblem covers part of its box and leaves the rest to the background.
   EXPECT_GT(opaque, 500);
   EXPECT_LT(opaque, 125 * 70 - 500);
+}
+
+TEST(CabinetPainterTest, DigitsAndEmblemShrinkWithACabinetBelowTheDesign) {
+  // Their own pixel size at the density from 800 pixels of the window system up; below that a
+  // size that follows the cabinet's, continuously, so the emblem stays inside its area and the
+  // digits inside their meters.
+  struct Case {
+    int logicalWidth;
+    double density;
+    int glyphWidth, glyphHeight;
+    QSize emblem;
+  };
+  const Case cases[] = {
+      {400, 1.0, 8, 11, {62, 35}},     {400, 2.0, 16, 21, {125, 70}},
+      {560, 1.25, 14, 18, {109, 61}},  {660, 1.0, 13, 17, {103, 57}},
+      {660, 1.5, 19, 25, {154, 86}},   {660, 2.0, 26, 34, {206, 115}},
+      {720, 1.0, 14, 18, {112, 63}},   {799, 1.0, 15, 20, {124, 69}},
+      {800, 1.0, 16, 21, {125, 70}},   {800, 1.25, 20, 26, {156, 87}},
+      {800, 1.5, 24, 32, {187, 105}},  {800, 2.0, 32, 42, {250, 140}},
+      {1024, 1.0, 16, 21, {125, 70}},  {1440, 1.5, 24, 32, {188, 105}},
+      {1920, 2.0, 32, 42, {250, 140}},
+  };
+  for (const Case& c : cases) {
+    const int width = static_cast<int>(std::lround(c.logicalWidth * c.density));
+    SCOPED_TRACE(::testing::Message() << c.logicalWidth << " wide at " << c.density);
+    CabinetFixture f(width);
+    f.painter->SetDensity(c.density);
+    f.Resize(width);
+    EXPECT_EQ(f.painter->MeterDigits().GlyphWidth(), c.glyphWidth);
+    EXPECT_EQ(f.painter->MeterDigits().GlyphHeight(), c.glyphHeight);
+    EXPECT_EQ(f.painter->EmblemSize(), c.emblem);
+    const ScreenScale scale(width);
+    const AreaRect emblem = EmblemArea(scale, c.emblem.width(), c.emblem.height());
+    EXPECT_GE(emblem.left, 0);
+    EXPECT_LE(emblem.right, scale(kEmblemAreaWidth));
+  }
 }
 
 TEST(CabinetPainterTest, FullRepaintShowsIdleButtonsAndEveryCell) {

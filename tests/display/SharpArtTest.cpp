@@ -131,22 +131,39 @@ TEST(SharpArtTest, ArrivingInTheMiddleOfASpinChangesOnlyThePictures) {
   }
 }
 
-TEST(SharpArtTest, DigitsAndEmblemAreRenderedAtTheDensity) {
-  CabinetFixture f(1600);
-  f.painter->SetDensity(2.0);
-  std::optional<RenderedArt> rendered = RenderArt(BuiltInArtSpec(ScreenScale(1600), 2.0));
-  ASSERT_TRUE(rendered.has_value());
-  const auto art = std::make_shared<const RenderedArt>(std::move(*rendered));
-  f.assets.SetRenderedArt(art);
-  f.Resize(1600);
-  // The credits meter (1000, green): its last glyph, a 0, is the rendered strip's first glyph.
-  const QImage zero = art->digitsGreen.copy(0, 0, 32, 42);
-  const ScreenScale scale(1600);
-  EXPECT_EQ(f.Surface().copy(scale(620) - 32, f.painter->MeterRowY(), 32, 42), zero);
-  // The emblem's opaque middle is the rendered emblem's.
-  const QPoint corner((scale(140) - 250) / 2, scale(10));
-  ASSERT_EQ(art->logoMask.pixel(125, 70) & 0xFFFFFFu, 0u);
-  EXPECT_EQ(f.Surface().pixel(corner + QPoint(125, 70)), art->logo.pixel(125, 70));
+TEST(SharpArtTest, DigitsAndEmblemAreRenderedAtTheirSize) {
+  // At the density, and on a cabinet too small for that (660 wide at 150 %, 560 at 125 %) at its
+  // own scale.
+  struct Case {
+    int width;
+    double density;
+    QSize glyph;
+  };
+  for (const Case& c :
+       {Case{1600, 2.0, {32, 42}}, Case{990, 1.5, {19, 25}}, Case{700, 1.25, {14, 18}}}) {
+    SCOPED_TRACE(c.width);
+    CabinetFixture f(c.width);
+    f.painter->SetDensity(c.density);
+    std::optional<RenderedArt> rendered =
+        RenderArt(BuiltInArtSpec(ScreenScale(c.width), c.density));
+    ASSERT_TRUE(rendered.has_value());
+    const auto art = std::make_shared<const RenderedArt>(std::move(*rendered));
+    f.assets.SetRenderedArt(art);
+    f.Resize(c.width);
+    // The credits meter (1000, green): its last glyph, a 0, is the rendered strip's first glyph.
+    const QImage zero = art->digitsGreen.copy(QRect(QPoint(0, 0), c.glyph));
+    const ScreenScale scale(c.width);
+    EXPECT_EQ(f.Surface().copy(
+                  QRect(QPoint(scale(620) - c.glyph.width(), f.painter->MeterRowY()), c.glyph)),
+              zero);
+    // The emblem's opaque middle is the rendered emblem's.
+    const QSize emblem = art->logo.size();
+    EXPECT_EQ(f.painter->EmblemSize(), emblem);
+    const QPoint corner((scale(140) - emblem.width()) / 2, scale(10));
+    const QPoint middle(emblem.width() / 2, emblem.height() / 2);
+    ASSERT_EQ(art->logoMask.pixel(middle) & 0xFFFFFFu, 0u);
+    EXPECT_EQ(f.Surface().pixel(corner + middle), art->logo.pixel(middle));
+  }
 }
 
 TEST(SharpArtTest, PicturesRenderedForAnotherSizeAreNotUsed) {

@@ -1,6 +1,7 @@
 #include "PayoffChartWindow.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -44,9 +45,39 @@ void PayoffChartWindow::ShowReturn(int bet, double returnRate) {
   returnLine_->setText(QStringLiteral("Long-run return at %1 coins bet: %2 % of the coins paid")
                            .arg(bet)
                            .arg(100.0 * returnRate, 0, 'f', 2));
-  const int lineHeight = returnLine_->sizeHint().height();
-  returnLine_->setGeometry(0, picture_.height(), picture_.width(), lineHeight);
-  setFixedSize(picture_.width(), picture_.height() + lineHeight);
+  FitToScreen();
+}
+
+void PayoffChartWindow::FitToScreen() {
+  // A title bar and borders, which are not known before the window is shown.
+  constexpr QSize kFrameAllowance(16, 40);
+  const int lineHeight = returnLine_ != nullptr ? returnLine_->sizeHint().height() : 0;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
+  QSize chart = picture_.size();
+  const QSize room(area.width() - kFrameAllowance.width(),
+                   area.height() - kFrameAllowance.height() - lineHeight);
+  if (screen != nullptr && room.isValid() &&
+      (chart.width() > room.width() || chart.height() > room.height())) {
+    chart.scale(room, Qt::KeepAspectRatio);
+  }
+  if (chart == picture_.size()) {
+    chartPicture_->setPixmap(QPixmap::fromImage(picture_));
+  } else {
+    // Made smaller in the screen's own pixels, so that it stays sharp on a dense display.
+    const qreal density = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+    QPixmap smaller = QPixmap::fromImage(picture_.scaled(
+        chart * density, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    smaller.setDevicePixelRatio(density);
+    chartPicture_->setPixmap(smaller);
+  }
+  chartPicture_->setGeometry(0, 0, chart.width(), chart.height());
+  if (returnLine_ != nullptr) returnLine_->setGeometry(0, chart.height(), chart.width(), lineHeight);
+  setFixedSize(chart.width(), chart.height() + lineHeight);
+  if (screen != nullptr) {
+    const QPoint centred = area.center() - QPoint(width() / 2, height() / 2);
+    move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
+  }
 }
 
 QString PayoffChartWindow::ReturnText() const {
@@ -68,12 +99,7 @@ void PayoffChartWindow::LoadChart(const std::vector<std::string>& folders, Messa
       messages.ShowInformation(text.toStdString());
     }
   }
-  chartPicture_->setPixmap(QPixmap::fromImage(picture_));
-  chartPicture_->setGeometry(0, 0, picture_.width(), picture_.height());
-  setFixedSize(picture_.size());
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-  }
+  FitToScreen();
   setUpdatesEnabled(true);
 }
 

@@ -27,7 +27,7 @@ class PayoffChartWindow : public QDialog {
   const QImage& Picture() const { return picture_; }
 
   // Adds the line under the chart that tells the long-run return (coins won per coin paid) at
-  // `bet`, and grows the window to hold it.
+  // `bet`, and grows the window to hold it (the chart made smaller where the screen needs it).
   void ShowReturn(int bet, double returnRate);
   // The line's text, empty until ShowReturn.
   QString ReturnText() const;
@@ -37,6 +37,9 @@ class PayoffChartWindow : public QDialog {
 
  private:
   void LoadChart(const std::vector<std::string>& folders, Messages& messages);
+  // Shows the chart whole, made smaller where the screen's available area is smaller than it
+  // (with room for the window's frame), with the return line under it, centred on the screen.
+  void FitToScreen();
 
   QLabel* chartPicture_;
   QLabel* returnLine_ = nullptr;

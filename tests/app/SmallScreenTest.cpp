@@ -1,14 +1,20 @@
-// The game's other windows on a small screen (800 x 600, see WindowTestMain.cpp): each opens
-// wholly inside the available area, and Esc closes those that hold no choice.
+// The game's other windows on the screen the test runs on (ZORVANI_TEST_SCREEN and
+// QT_SCALE_FACTOR, see WindowTestMain.cpp: 800 x 600 up to 1920 x 1080 at 200 %): each opens
+// wholly inside the available area with every text whole in its box, and Esc closes those that
+// hold no choice.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <string>
 
+#include "../dialogs/ZoomedLayoutCheck.h"
 #include "AppTestSupport.h"
 #include "HelpViewer.h"
 #include "MainWindow.h"
@@ -25,20 +31,46 @@ QRect Available(const QWidget& window) {
   return window.screen()->availableGeometry();
 }
 
-// Opens the modal window of `command` and records where it stood before closing it.
-QRect ModalPlaceOf(MainWindow& window, const QString& command) {
+// Every text of a window whole in its box.
+void ExpectEveryTextFits(const QWidget& window, const std::string& where) {
+  for (const QWidget* child : window.findChildren<QWidget*>()) {
+    if (child->isVisible() && !child->isWindow()) testing::ExpectTextFits(*child, where);
+  }
+}
+
+// Opens the modal window of `command`, checks its texts and records where it stood before
+// closing it. With `inner`, the modal window is first handed to it (to open one over it), and
+// the place of the window it opens is recorded instead.
+QRect ModalPlaceOf(MainWindow& window, const QString& command,
+                   std::function<void(QWidget&)> inner = {}) {
   QRect place;
   QTimer poll;
   poll.setInterval(20);
+  QWidget* outer = nullptr;
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      place = modal->frameGeometry();
-      modal->close();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    if (inner && outer == nullptr) {
+      outer = modal;
+      QTimer::singleShot(0, modal, [&inner, modal] { inner(*modal); });
+      return;
     }
+    if (modal == outer) return;  // the inner window is not up yet
+    place = modal->frameGeometry();
+    ExpectEveryTextFits(*modal, command.toStdString());
+    modal->close();
+    if (outer != nullptr) outer->close();
   });
   poll.start();
   FindAction(window, command)->trigger();
   return place;
+}
+
+void ExpectInside(const QRect& available, const QRect& place, const std::string& what) {
+  EXPECT_FALSE(place.isEmpty()) << what << " opened no window";
+  EXPECT_TRUE(available.contains(place))
+      << what << " at " << place.x() << "," << place.y() << " " << place.width() << "x"
+      << place.height() << " on " << available.width() << "x" << available.height();
 }
 
 template <typename Window>
@@ -57,15 +89,20 @@ TEST(SmallScreenTest, EveryWindowOpensInsideTheScreen) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   WaitFor([&] { return !window.State().Spinning; }, 3000);
   const QRect available = Available(window);
-  ASSERT_EQ(available.size(), QSize(800, 600));
 
-  for (const char* command : {"Inkf&ern", "&Borrow", "&Payoffs", "&Open Game", "&Save Game"}) {
-    const QRect place = ModalPlaceOf(window, QString::fromUtf8(command));
-    EXPECT_FALSE(place.isEmpty()) << command << " opened no window";
-    EXPECT_TRUE(available.contains(place))
-        << command << " at " << place.x() << "," << place.y() << " " << place.width() << "x"
-        << place.height();
+  for (const char* command :
+       {"Inkf&ern", "&Borrow", "&Payoffs", "&Open Game", "&Save Game", "Version"}) {
+    ExpectInside(available, ModalPlaceOf(window, QString::fromUtf8(command)), command);
   }
+  // The name box over the slot dialog.
+  ExpectInside(available,
+               ModalPlaceOf(window, QStringLiteral("&Save Game"),
+                            [](QWidget& slotDialog) {
+                              if (auto* ok = slotDialog.findChild<QAbstractButton*>(
+                                      QStringLiteral("okButton1")))
+                                ok->click();
+                            }),
+               "the name box");
 
   FindAction(window, QStringLiteral("&Statistics"))->trigger();
   FindAction(window, QStringLiteral("&Zorvani Manual"))->trigger();
@@ -73,10 +110,8 @@ TEST(SmallScreenTest, EveryWindowOpensInsideTheScreen) {
                                                          OnlyChild<HelpViewer>(window)}) {
     ASSERT_NE(opened, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(opened));
-    const QRect place = opened->frameGeometry();
-    EXPECT_TRUE(available.contains(place))
-        << opened->windowTitle().toStdString() << " at " << place.x() << "," << place.y() << " "
-        << place.width() << "x" << place.height();
+    ExpectInside(available, opened->frameGeometry(), opened->windowTitle().toStdString());
+    ExpectEveryTextFits(*opened, opened->windowTitle().toStdString());
     // Neither holds a choice to lose: Esc closes it.
     QTest::keyClick(opened, Qt::Key_Escape);
     EXPECT_FALSE(opened->isVisible()) << opened->windowTitle().toStdString();

@@ -41,6 +41,16 @@ inline void ExpectTextFits(const QWidget& widget, const std::string& where) {
       return;
     }
     const int margin = 2 * label->margin();
+    if (label->textFormat() != Qt::RichText && label->text().contains(QLatin1Char('\n'))) {
+      // Lines of their own: each must fit, and all of them together.
+      const QRect needed = metrics.boundingRect(QRect(0, 0, room.width() - margin, 100000),
+                                                static_cast<int>(label->alignment()), label->text());
+      EXPECT_LE(needed.width(), room.width() - margin)
+          << where << " label " << label->objectName().toStdString();
+      EXPECT_LE(needed.height(), room.height() - margin)
+          << where << " label " << label->objectName().toStdString();
+      return;
+    }
     EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width() - margin)
         << where << " label " << label->objectName().toStdString() << " \""
         << label->text().toStdString() << "\"";

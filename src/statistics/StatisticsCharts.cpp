@@ -1,6 +1,7 @@
 #include "StatisticsCharts.h"
 
 #include <QBarCategoryAxis>
+#include <QFontMetricsF>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -111,7 +112,7 @@ StatisticsCharts::StatisticsCharts(QWidget* parent) : QWidget(parent) {
   auto* bars = new QBarSeries(winsChart);
   bars->append(wins_);
   winsChart->addSeries(bars);
-  auto* kinds = new QBarCategoryAxis(winsChart);
+  auto* kinds = kindsAxis_ = new QBarCategoryAxis(winsChart);
   kinds->append({QStringLiteral("Lines"), QStringLiteral("Screen pays"),
                  QStringLiteral("Cherry Rolls"), QStringLiteral("Bar Rolls"),
                  QStringLiteral("Bell Pool")});
@@ -122,13 +123,38 @@ StatisticsCharts::StatisticsCharts(QWidget* parent) : QWidget(parent) {
   bars->attachAxis(kinds);
   bars->attachAxis(winsAxis_);
   winsChart->legend()->hide();
+  kindsFont_ = kinds->labelsFont();
 
   creditsView_ = MakeView(creditsChart, this);
   winsView_ = MakeView(winsChart, this);
+  connect(winsChart, &QChart::plotAreaChanged, this, [this] { FitKindLabels(); });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(creditsView_, 3);
   layout->addWidget(winsView_, 2);
+}
+
+double StatisticsCharts::KindWidth() const {
+  const int kinds = std::max(static_cast<int>(kindsAxis_->count()), 1);
+  return winsView_->chart()->plotArea().width() / kinds;
+}
+
+void StatisticsCharts::FitKindLabels() {
+  constexpr double kSmallestPoints = 6.0;  // below that the chart elides, as it would anyway
+  const double room = KindWidth() - 6;      // a little air between neighbours
+  const auto longest = [this](const QFont& font) {
+    double widest = 0;
+    for (const QString& kind : kindsAxis_->categories())
+      widest = std::max(widest, QFontMetricsF(font).horizontalAdvance(kind));
+    return widest;
+  };
+  QFont font = kindsFont_;
+  if (room > 0 && font.pointSizeF() > 0) {
+    while (longest(font) > room && font.pointSizeF() > kSmallestPoints)
+      font.setPointSizeF(std::max(font.pointSizeF() - 0.25, kSmallestPoints));
+  }
+  // A new font changes the axis's height, not its width: the next call keeps it.
+  if (kindsAxis_->labelsFont() != font) kindsAxis_->setLabelsFont(font);
 }
 
 void StatisticsCharts::Show(const PlayStatistics& statistics,

@@ -3,6 +3,8 @@
 // exact return expects, and the coins won by kind. Long sessions are thinned to a few thousand
 // points, keeping each stretch's lowest and highest credits, so that drawing stays instant.
 
+#include <QBarCategoryAxis>
+#include <QFont>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -39,8 +41,14 @@ class StatisticsCharts : public QWidget {
   const QValueAxis* SpinsAxis() const { return spinsAxis_; }
   const QValueAxis* CreditsAxis() const { return creditsAxis_; }
   const QValueAxis* WinsAxis() const { return winsAxis_; }
+  QBarCategoryAxis* KindsAxis() const { return kindsAxis_; }
+  // Each kind's share of the bars' plot area, in pixels.
+  double KindWidth() const;
 
  private:
+  // The kinds' names whole under their bars: in a smaller font where the chart is narrow.
+  void FitKindLabels();
+
   QChartView* creditsView_;
   QChartView* winsView_;
   QLineSeries* credits_;
@@ -49,6 +57,8 @@ class StatisticsCharts : public QWidget {
   QValueAxis* creditsAxis_;
   QBarSet* wins_;
   QValueAxis* winsAxis_;
+  QBarCategoryAxis* kindsAxis_;
+  QFont kindsFont_;  // the axis's own font, before any fitting
 };
 
 }  // namespace zorvani

@@ -9,6 +9,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QBarCategoryAxis>
+#include <QFontMetricsF>
+#include <QTest>
 #include <QValueAxis>
 #include <cmath>
 
@@ -138,6 +141,25 @@ TEST(StatisticsWindowTest, AxesTickAtWholeNumbersOnly) {
     double step;
   } steps[] = {{1, 1}, {4, 1}, {5, 1}, {6, 2}, {11, 5}, {40, 10}, {1234, 500}, {0, 1}};
   for (const auto& c : steps) EXPECT_EQ(WholeTickStep(c.span, 5), c.step) << c.span;
+}
+
+TEST(StatisticsWindowTest, TheKindsOfWinsAreNamedWholeUnderNarrowCharts) {
+  PlayedSession session(20);
+  // From the width the window has on the smallest screen to a wide one.
+  for (const int width : {420, 560, 760, 960}) {
+    SCOPED_TRACE(width);
+    StatisticsCharts charts;
+    charts.Show(session.statistics, [](int32_t) { return std::optional<double>(0.9); });
+    charts.resize(width, 500);
+    charts.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&charts));
+    QTest::qWait(0);
+    const QFontMetricsF metrics(charts.KindsAxis()->labelsFont());
+    for (const QString& kind : charts.KindsAxis()->categories()) {
+      EXPECT_LE(metrics.horizontalAdvance(kind), charts.KindWidth()) << kind.toStdString();
+    }
+    EXPECT_GE(charts.KindsAxis()->labelsFont().pointSizeF(), 6.0);
+  }
 }
 
 TEST(StatisticsWindowTest, ResetAsksFirst) {

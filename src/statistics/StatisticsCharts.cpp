@@ -134,14 +134,17 @@ StatisticsCharts::StatisticsCharts(QWidget* parent) : QWidget(parent) {
   layout->addWidget(winsView_, 2);
 }
 
-double StatisticsCharts::KindWidth() const {
+double StatisticsCharts::KindLabelRoom() const {
+  // Qt Charts gives each category's name the axis's width over one more than the categories,
+  // less its padding on both sides, and measures it in a text item with margins of its own; a
+  // name that needs more is cut short ("Cherry R...").
   const int kinds = std::max(static_cast<int>(kindsAxis_->count()), 1);
-  return winsView_->chart()->plotArea().width() / kinds;
+  return winsView_->chart()->plotArea().width() / (kinds + 1) - 20;
 }
 
 void StatisticsCharts::FitKindLabels() {
   constexpr double kSmallestPoints = 6.0;  // below that the chart elides, as it would anyway
-  const double room = KindWidth() - 6;      // a little air between neighbours
+  const double room = KindLabelRoom();
   const auto longest = [this](const QFont& font) {
     double widest = 0;
     for (const QString& kind : kindsAxis_->categories())

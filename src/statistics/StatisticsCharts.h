@@ -42,8 +42,8 @@ class StatisticsCharts : public QWidget {
   const QValueAxis* CreditsAxis() const { return creditsAxis_; }
   const QValueAxis* WinsAxis() const { return winsAxis_; }
   QBarCategoryAxis* KindsAxis() const { return kindsAxis_; }
-  // Each kind's share of the bars' plot area, in pixels.
-  double KindWidth() const;
+  // The width a kind's name may take under its bar before the chart cuts it short, in pixels.
+  double KindLabelRoom() const;
 
  private:
   // The kinds' names whole under their bars: in a smaller font where the chart is narrow.

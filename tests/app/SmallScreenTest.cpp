@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +30,21 @@ using testing::WaitFor;
 
 QRect Available(const QWidget& window) {
   return window.screen()->availableGeometry();
+}
+
+// With ZORVANI_GALLERY_DIR set (scripts/gallery.sh), each window's picture is kept there as
+// "<screen>-<window>.png", for a person to look at.
+void KeepForGallery(QWidget& window, const std::string& what) {
+  const QString folder = qEnvironmentVariable("ZORVANI_GALLERY_DIR");
+  if (folder.isEmpty()) return;
+  QString name = QString::fromStdString(what).remove(QLatin1Char('&')).toLower();
+  name.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+  const QString screen = qEnvironmentVariable("ZORVANI_TEST_SCREEN") +
+                         (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                              ? QStringLiteral("@") + qEnvironmentVariable("QT_SCALE_FACTOR")
+                              : QString());
+  QTest::qWait(100);  // what the window lays out again once shown (a chart's labels)
+  window.grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, screen, name));
 }
 
 // Every text of a window whole in its box.
@@ -58,6 +74,7 @@ QRect ModalPlaceOf(MainWindow& window, const QString& command,
     if (modal == outer) return;  // the inner window is not up yet
     place = modal->frameGeometry();
     ExpectEveryTextFits(*modal, command.toStdString());
+    KeepForGallery(*modal, inner ? command.toStdString() + " name box" : command.toStdString());
     modal->close();
     if (outer != nullptr) outer->close();
   });
@@ -89,6 +106,7 @@ TEST(SmallScreenTest, EveryWindowOpensInsideTheScreen) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   WaitFor([&] { return !window.State().Spinning; }, 3000);
   const QRect available = Available(window);
+  KeepForGallery(window, "main window");
 
   for (const char* command :
        {"Inkf&ern", "&Borrow", "&Payoffs", "&Open Game", "&Save Game", "Version"}) {
@@ -112,6 +130,7 @@ TEST(SmallScreenTest, EveryWindowOpensInsideTheScreen) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(opened));
     ExpectInside(available, opened->frameGeometry(), opened->windowTitle().toStdString());
     ExpectEveryTextFits(*opened, opened->windowTitle().toStdString());
+    KeepForGallery(*opened, opened->windowTitle().toStdString());
     // Neither holds a choice to lose: Esc closes it.
     QTest::keyClick(opened, Qt::Key_Escape);
     EXPECT_FALSE(opened->isVisible()) << opened->windowTitle().toStdString();

@@ -9,6 +9,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QGraphicsTextItem>
+#include <QGraphicsScene>
+#include <QChartView>
 #include <QBarCategoryAxis>
 #include <QFontMetricsF>
 #include <QTest>
@@ -145,8 +148,8 @@ TEST(StatisticsWindowTest, AxesTickAtWholeNumbersOnly) {
 
 TEST(StatisticsWindowTest, TheKindsOfWinsAreNamedWholeUnderNarrowCharts) {
   PlayedSession session(20);
-  // From the width the window has on the smallest screen to a wide one.
-  for (const int width : {420, 560, 760, 960}) {
+  // From the width the charts have in the window on an 800 x 600 screen to a wide one.
+  for (const int width : {470, 560, 760, 960}) {
     SCOPED_TRACE(width);
     StatisticsCharts charts;
     charts.Show(session.statistics, [](int32_t) { return std::optional<double>(0.9); });
@@ -154,9 +157,17 @@ TEST(StatisticsWindowTest, TheKindsOfWinsAreNamedWholeUnderNarrowCharts) {
     charts.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&charts));
     QTest::qWait(0);
-    const QFontMetricsF metrics(charts.KindsAxis()->labelsFont());
+    // The names as the chart shows them: none cut short ("Cherry ...").
+    QStringList shown;
+    for (const QChartView* view : charts.findChildren<QChartView*>()) {
+      for (const QGraphicsItem* item : view->scene()->items()) {
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
+          shown << text->toPlainText();
+      }
+    }
     for (const QString& kind : charts.KindsAxis()->categories()) {
-      EXPECT_LE(metrics.horizontalAdvance(kind), charts.KindWidth()) << kind.toStdString();
+      EXPECT_TRUE(shown.contains(kind)) << kind.toStdString() << " is not shown whole in "
+                                        << shown.join(QLatin1Char('|')).toStdString();
     }
     EXPECT_GE(charts.KindsAxis()->labelsFont().pointSizeF(), 6.0);
   }

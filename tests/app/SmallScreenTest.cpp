@@ -75,6 +75,9 @@ QRect ModalPlaceOf(MainWindow& window, const QString& command,
     place = modal->frameGeometry();
     ExpectEveryTextFits(*modal, command.toStdString());
     KeepForGallery(*modal, inner ? command.toStdString() + " name box" : command.toStdString());
+    // None holds a choice that Esc would lose unasked: Esc closes each.
+    QTest::keyClick(modal, Qt::Key_Escape);
+    EXPECT_FALSE(modal->isVisible()) << command.toStdString() << ": Esc left it open";
     modal->close();
     if (outer != nullptr) outer->close();
   });

@@ -21,6 +21,7 @@
 #include "ExactReturn.h"
 #include "GameAudio.h"
 #include "GameSlotsDialog.h"
+#include "MotionChoice.h"
 #include "PayoffChartWindow.h"
 #include "ProgramPaths.h"
 #include "RunAnnouncement.h"
@@ -68,6 +69,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), messages_(this) {
   manual_ = std::make_unique<ManualWindowOpener>(this, zoom);
   menus_ = new MainMenus(*this);
   connect(menus_, &MainMenus::triggered, this, &MainWindow::onMenuCommand);
+  display_->SetReduceMotion(RecallReduceMotion());
+  menus_->Action(MenuCommand::ReduceMotion)->setChecked(display_->ReduceMotion());
   placer_ = new WindowPlacer(*this);
   connect(placer_, &WindowPlacer::fullScreenChanged, menus_, &MainMenus::ShowFullScreen);
 
@@ -225,6 +228,10 @@ void MainWindow::onMenuCommand(MenuCommand command, bool checked) {
       return onMusicToggled();
     case MenuCommand::FullScreen:
       return placer_->SetFullScreen(checked);
+    case MenuCommand::ReduceMotion:
+      display_->SetReduceMotion(checked);
+      RememberReduceMotion(checked);
+      return;
     case MenuCommand::LeaveFullScreen:
       return placer_->SetFullScreen(false);
     case MenuCommand::FullScreenMenu:

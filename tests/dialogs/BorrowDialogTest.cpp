@@ -222,8 +222,8 @@ TEST(BorrowDialogTest, LayoutFollowsTheDesign) {
   auto* payBack = f.Find<QRadioButton>("payBackRadio");
   EXPECT_EQ(borrow->geometry(), QRect(147, 192, 190, 33));
   EXPECT_EQ(payBack->geometry(), QRect(355, 192, 190, 33));
-  EXPECT_EQ(borrow->text(), QStringLiteral("Borrow Credits"));
-  EXPECT_EQ(payBack->text(), QStringLiteral("Pay Back Credits"));
+  EXPECT_EQ(borrow->text(), QStringLiteral("&Borrow Credits"));
+  EXPECT_EQ(payBack->text(), QStringLiteral("&Pay Back Credits"));
   EXPECT_TRUE(borrow->isChecked()) << "opens in borrow mode";
   EXPECT_FALSE(payBack->isChecked());
 

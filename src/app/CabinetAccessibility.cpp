@@ -182,7 +182,11 @@ void CabinetAccessibility::Announce(const QString& text) {
   // settled too.
   Refresh();
   announcement_ = text;
-  Tell(PartInterface(CabinetPart::Announcement), QAccessible::NameChanged);
+  // Qt 6.4 passes no alert to AT-SPI; a notification's name change and its "showing" are what
+  // reach a screen reader.
+  QAccessibleInterface* notification = PartInterface(CabinetPart::Announcement);
+  Tell(notification, QAccessible::NameChanged);
+  Tell(notification, QAccessible::ObjectShow);
 }
 
 void CabinetAccessibility::Press(CabinetButton button) {

@@ -164,15 +164,30 @@ def play_spin(cabinet, reels, number):
         heard.append(text)
         pyatspi.Registry.stop()
 
+    shown = []
+
+    def on_showing(event):
+        if event.source == cabinet.announcement and event.detail1 == 1:
+            shown.append(event.source.name)
+
     pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     GLib.timeout_add_seconds(LIMIT, lambda: (problems.append("no announcement heard"),
                                              pyatspi.Registry.stop()) and False)
     GLib.idle_add(lambda: cabinet.press("SPIN") and False)
     pyatspi.Registry.start()
-    pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
     if problems:
         fail("; ".join(problems))
     announcement = heard[0]
+    # A screen reader presents a notification when it shows: that event follows the name's.
+    def shown_yet():
+        while GLib.MainContext.default().iteration(False):
+            pass  # the events that have arrived are handled first
+        return announcement in shown
+
+    wait_for("the announcement to show", shown_yet)
+    pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
     print("Spin %d announced: %s" % (number, announcement), flush=True)
 
     # The spin has ended once SPIN is enabled again (no free re-spins follow these runs).

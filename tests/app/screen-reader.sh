@@ -29,13 +29,26 @@ fi
 scratch="$(mktemp -d)"
 bus_pid="" launcher_pid="" game_pid=""
 
-# stop PID: asks the process to end, waits for it, then kills it if it would not.
+# gone PID: the process has ended (a zombie has ended too; its parent has yet to collect it).
+gone() {
+  local state
+  state="$(ps -o stat= -p "$1" 2>/dev/null)" || return 0
+  [[ "$state" == Z* ]]
+}
+
+# stop PID: asks the process and, first, everything it started to end (deepest first, so that each
+# parent collects its children), waits for them and kills what would not end.
 stop() {
-  local pid="$1"
+  local pid="$1" child
   [[ -n "$pid" ]] || return 0
+  for child in $(ps -o pid= --ppid "$pid" 2>/dev/null); do stop "$child"; done
   kill "$pid" 2>/dev/null || return 0
-  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.05; done
+  for _ in $(seq 200); do gone "$pid" && break; sleep 0.05; done
   kill -9 "$pid" 2>/dev/null || true
+  # Collected here when it is a child of this script; else left to its parent to collect before
+  # that is stopped in turn.
+  wait "$pid" 2>/dev/null || true
+  for _ in $(seq 100); do ps -p "$pid" >/dev/null || break; sleep 0.05; done
 }
 
 cleanup() {

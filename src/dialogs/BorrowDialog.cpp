@@ -115,6 +115,7 @@ BorrowDialog::BorrowDialog(GameState& state, Messages& messages, const DigitDisp
   }
   InstallHelpKey(this, std::move(help));
   ZoomDialog(*this, zoom_);
+  TellMeters();
 
   // Centred on the screen rather than on the main window.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -162,7 +163,22 @@ void BorrowDialog::onChipClicked(int tag) {
     state_.Borrowed -= amount;
     if (borrowingListener_) borrowingListener_(-int64_t{amount});
   }
+  TellMeters();
   update();
+}
+
+void BorrowDialog::TellMeters() {
+  // The meters are painted: a screen reader hears them as the description of the window and of
+  // the chips, which changes with every chip pressed.
+  const QString meters = QStringLiteral("Borrowed: %1. Credits: %2.")
+                             .arg(state_.Borrowed)
+                             .arg(state_.Credits);
+  setAccessibleDescription(meters);
+  for (QPushButton* chip : findChildren<QPushButton*>()) {
+    if (chip->objectName().startsWith(QStringLiteral("chipButton"))) {
+      chip->setAccessibleDescription(meters);
+    }
+  }
 }
 
 void BorrowDialog::onHelpClicked() {

@@ -235,6 +235,20 @@ TEST(BorrowDialogTest, LayoutFollowsTheDesign) {
   EXPECT_EQ(f.dialog.font().pointSize(), 10);
 }
 
+// The chips are pictures: a screen reader hears their amounts, the painted meters as the
+// description, which follows every chip pressed; the keys 1 to 4 press them from the left.
+TEST(BorrowDialogTest, ChipsAndMetersAreToldToScreenReaders) {
+  BorrowFixture f(1000, 1000);
+  const char* names[] = {"$1,000", "$100", "$10", "$1"};
+  for (int tag = 0; tag < 4; ++tag) {
+    EXPECT_EQ(f.Chip(tag)->accessibleName(), QString::fromLatin1(names[tag]));
+    EXPECT_EQ(f.Chip(tag)->shortcut(), QKeySequence(Qt::Key_1 + tag));
+  }
+  f.Chip(1)->click();
+  EXPECT_EQ(f.dialog.accessibleDescription(), QStringLiteral("Borrowed: 1100. Credits: 1100."));
+  EXPECT_EQ(f.Chip(3)->accessibleDescription(), f.dialog.accessibleDescription());
+}
+
 TEST(BorrowDialogTest, ChipsAreColouredByAmountOnTeal) {
   // A point of the lacquer on the left of each chip's face: blue, red, green, black.
   const auto dominant = [](QRgb p) {

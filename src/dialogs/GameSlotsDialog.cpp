@@ -166,6 +166,7 @@ void GameSlotsDialog::BuildLayout(const QString& gameTitle) {
     slot.Name->setPalette(buttonFace);
     slot.Name->setGeometry(8, 8, 233, 20);
     LimitToCharacters(*slot.Name, kMaxGameNameLength);
+    slot.Name->setAccessibleName(QStringLiteral("Slot ") + k + QStringLiteral(" name"));
 
     slot.Game = MakeLabel(slot.Panel, QStringLiteral("Game") + k, QRect(8, 28, 129, kLabelHeight),
                           Qt::AlignLeft);
@@ -180,6 +181,7 @@ void GameSlotsDialog::BuildLayout(const QString& gameTitle) {
     slot.Ok = MakeButton(slot.Panel, QStringLiteral("okButton") + k, QStringLiteral("OK"),
                          Glyph::Check, QRect(232, 16, 49, 37), zoom_);
     slot.Ok->setProperty("Tag", index + 1);
+    slot.Ok->setAccessibleName(QStringLiteral("OK, slot ") + k);
     slot.Ok->raise();  // over the end of the name box
     QPushButton* ok = slot.Ok;
     connect(ok, &QPushButton::clicked, this, [this, ok] { onSlotChosen(ok); });
@@ -226,6 +228,11 @@ void GameSlotsDialog::BuildSlots(const QString& gameTitle) {
     slot.Credits->setText(QString::number(listed.Credits) + QStringLiteral(" Credits"));
     slot.Borrowed->setText(QString::number(listed.Borrowed) + QStringLiteral(" Borrowed"));
     slot.Game->setText(gameTitle);
+    // What the slot's panel shows, for a screen reader on its name or its OK.
+    const QString shown = slot.Date->text() + QStringLiteral(", ") + slot.Credits->text() +
+                          QStringLiteral(", ") + slot.Borrowed->text();
+    slot.Name->setAccessibleDescription(shown);
+    slot.Ok->setAccessibleDescription(shown);
   }
 }
 

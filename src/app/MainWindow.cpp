@@ -367,7 +367,8 @@ void MainWindow::onSponsor() {
   ShowSponsorWindow(this,
                     {[this] { return printerLookup_.DefaultPrinterName(); },
                      {},
-                     [this] { manual_->ShowTopic(kTopicCompany); }},
+                     [this] { manual_->ShowTopic(kTopicCompany); },
+                     display_->ReduceMotion()},
                     DialogZoom(SponsorWindow::DesignSize()));
 }
 

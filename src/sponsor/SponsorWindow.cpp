@@ -278,7 +278,7 @@ SponsorWindow::SponsorWindow(SponsorServices services, QWidget* parent, double z
   blinkTimer_->setObjectName(QStringLiteral("blinkTimer"));
   blinkTimer_->setInterval(250);
   connect(blinkTimer_, &QTimer::timeout, this, [this] { onBlinkTimer(); });
-  blinkTimer_->start();
+  if (!services_.reduceMotion) blinkTimer_->start();
 
   ShowSpecial();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

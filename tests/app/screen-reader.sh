@@ -99,3 +99,19 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
 game_pid=$!
 
 /usr/bin/python3 "$here/screen_reader_client.py" "$seed" "$engine_dir"
+
+# The game closes as a player's desktop would close it; a finding of the sanitizers as it exits
+# fails the test.
+kill -TERM "$game_pid"
+for _ in $(seq 1200); do gone "$game_pid" && break; sleep 0.05; done
+if ! gone "$game_pid"; then
+  echo "FAIL: the game did not close within a minute of SIGTERM"
+  exit 1
+fi
+game_status=0
+wait "$game_pid" || game_status=$?
+game_pid=""
+if ((game_status != 0)); then
+  echo "FAIL: the game exited with status $game_status"
+  exit 1
+fi

@@ -156,8 +156,7 @@ void CabinetAccessibility::TellChanges(const CabinetTexts& before) {
           Tell(table->child(cell), QAccessible::NameChanged);
         }
       }
-      QAccessibleTableModelChangeEvent change(table,
-                                              QAccessibleTableModelChangeEvent::DataChanged);
+      QAccessibleTableModelChangeEvent change(table, QAccessibleTableModelChangeEvent::DataChanged);
       change.setFirstRow(0);
       change.setLastRow(2);
       change.setFirstColumn(0);

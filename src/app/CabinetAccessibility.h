@@ -44,9 +44,9 @@ inline constexpr int kMeterCount = 4;
 
 // What the cabinet tells, as it stands.
 struct CabinetTexts {
-  std::array<QString, kMeterCount> meters;  // Coins, Winnings, Credits, Bell Pool
-  std::array<QString, 2> countdowns;        // Cherries, Bells
-  std::array<QString, kReelCount> cells;    // reading order
+  std::array<QString, kMeterCount> meters;   // Coins, Winnings, Credits, Bell Pool
+  std::array<QString, 2> countdowns;         // Cherries, Bells
+  std::array<QString, kReelCount> cells;     // reading order
   std::array<bool, kButtonCount> enabled{};  // indexed by CabinetButton
 
   bool operator==(const CabinetTexts&) const = default;

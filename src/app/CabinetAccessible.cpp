@@ -292,10 +292,10 @@ class CabinetViewAccessible : public QAccessibleWidget {
       : QAccessibleWidget(view, QAccessible::Pane, QStringLiteral("Cabinet")), view_(view) {
     for (int i = 0; i < kCabinetPartCount; ++i) {
       const auto part = static_cast<CabinetPart>(i);
-      QAccessibleInterface* iface = part == CabinetPart::ReelWindow
-                                        ? static_cast<QAccessibleInterface*>(
-                                              new ReelWindowAccessible(view))
-                                        : new CabinetPartAccessible(view, part);
+      QAccessibleInterface* iface =
+          part == CabinetPart::ReelWindow
+              ? static_cast<QAccessibleInterface*>(new ReelWindowAccessible(view))
+              : new CabinetPartAccessible(view, part);
       parts_[static_cast<size_t>(i)] = QAccessible::registerAccessibleInterface(iface);
     }
   }

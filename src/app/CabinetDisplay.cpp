@@ -38,8 +38,9 @@ void CabinetDisplay::CreatePainter(int cabinetWidth, qreal density) {
   Prepare(cabinetWidth, density);
   painter_ = std::make_unique<CabinetPainter>(
       *assets_, state_,
-      CabinetPainter::Hooks{[this](const QRect& rect) { view_->UpdateCabinetRect(rect); },
-                            [this](bool on) { on && !reduceMotion_ ? flashTimer_.start() : flashTimer_.stop(); }},
+      CabinetPainter::Hooks{
+          [this](const QRect& rect) { view_->UpdateCabinetRect(rect); },
+          [this](bool on) { on && !reduceMotion_ ? flashTimer_.start() : flashTimer_.stop(); }},
       density);
   view_->SetSurface(&painter_->Surface());
 }

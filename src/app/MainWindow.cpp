@@ -161,8 +161,7 @@ void MainWindow::SetUpMachine() {
       [this](CabinetButton button) { PressCabinetKey(CabinetButtonFocus::KeyOf(button)); });
   buttonFocus_ = new CabinetButtonFocus(display_->View(), *accessibility_);
   machine_->AddRunListener([this](const RunReport& run) {
-    accessibility_->Announce(
-        QString::fromStdString(RunAnnouncement(machine_->ReelWindow(), run)));
+    accessibility_->Announce(QString::fromStdString(RunAnnouncement(machine_->ReelWindow(), run)));
   });
   display_->SetMachine(machine_.get());
   machine_->SetSpinListener([this](bool) { onSpinStateChanged(); });

@@ -170,9 +170,8 @@ void BorrowDialog::onChipClicked(int tag) {
 void BorrowDialog::TellMeters() {
   // The meters are painted: a screen reader hears them as the description of the window and of
   // the chips, which changes with every chip pressed.
-  const QString meters = QStringLiteral("Borrowed: %1. Credits: %2.")
-                             .arg(state_.Borrowed)
-                             .arg(state_.Credits);
+  const QString meters =
+      QStringLiteral("Borrowed: %1. Credits: %2.").arg(state_.Borrowed).arg(state_.Credits);
   setAccessibleDescription(meters);
   for (QPushButton* chip : findChildren<QPushButton*>()) {
     if (chip->objectName().startsWith(QStringLiteral("chipButton"))) {

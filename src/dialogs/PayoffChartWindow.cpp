@@ -20,15 +20,16 @@ QString PaytableInWords() {
   QStringList pays;
   QString last;
   for (const PaytableRow& row : kPaytable) {
-    const QString pay = QStringLiteral("%1 pay %2")
-                            .arg(QString::fromLatin1(row.label.data(),
-                                                     static_cast<qsizetype>(row.label.size())))
-                            .arg(row.multiplier);
+    const QString pay =
+        QStringLiteral("%1 pay %2")
+            .arg(QString::fromLatin1(row.label.data(), static_cast<qsizetype>(row.label.size())))
+            .arg(row.multiplier);
     // The bonus symbols' rows repeat their base rows.
     if (pay != last) pays.append(pay);
     last = pay;
   }
-  return QStringLiteral("Line pays, times the coins on the line: ") + pays.join(QStringLiteral(", ")) +
+  return QStringLiteral("Line pays, times the coins on the line: ") +
+         pays.join(QStringLiteral(", ")) +
          QStringLiteral(". A reel window of nothing but fruit pays %1 times the coins in.")
              .arg(kAllFruitMultiplier);
 }

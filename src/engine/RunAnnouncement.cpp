@@ -33,8 +33,8 @@ std::string SpokenSymbolName(SymbolId symbol) {
 std::string GroupedNumber(int64_t value) {
   const bool negative = value < 0;
   // Through unsigned so that the most negative value has a magnitude too.
-  std::string digits = std::to_string(negative ? 0 - static_cast<uint64_t>(value)
-                                               : static_cast<uint64_t>(value));
+  std::string digits =
+      std::to_string(negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value));
   for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
     digits.insert(static_cast<size_t>(at), ",");
   return negative ? "-" + digits : digits;
@@ -79,8 +79,8 @@ std::string RunAnnouncement(const ReelWindowSymbols& reelWindow, const RunReport
              ", " + Credits(result.win));
   }
   if (evaluation.SevensBonus > 0) {
-    sentence("Sevens bonus, " + std::to_string(evaluation.SevenCount) + " Sevens: " +
-             Credits(evaluation.SevensBonus));
+    sentence("Sevens bonus, " + std::to_string(evaluation.SevenCount) +
+             " Sevens: " + Credits(evaluation.SevensBonus));
   }
   if (evaluation.AllFruitBonus > 0) sentence("All fruit: " + Credits(evaluation.AllFruitBonus));
   if (run.bellPoolPaid > 0) sentence("Bell Pool: " + Credits(run.bellPoolPaid));

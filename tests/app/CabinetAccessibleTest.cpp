@@ -69,8 +69,11 @@ class CabinetAccessibleTest : public ::testing::Test {
     cabinet_ = QAccessible::queryAccessibleInterface(window_.View());
     ASSERT_NE(cabinet_, nullptr);
     // Released controls are told once the start-up tick's reading has run.
-    WaitFor([&] { return !cabinet_->child(static_cast<int>(CabinetPart::SpinButton))->state().disabled; },
-            2000);
+    WaitFor(
+        [&] {
+          return !cabinet_->child(static_cast<int>(CabinetPart::SpinButton))->state().disabled;
+        },
+        2000);
   }
 
   PrivateSettings settings_;
@@ -151,13 +154,13 @@ TEST_F(CabinetAccessibleTest, ASpinIsAnnouncedOnceItsReelsStand) {
   WaitFor([&] { return Cells(cabinet_) == ShownSymbols(window_.Machine()); }, 1000);
   EXPECT_EQ(Cells(cabinet_), ShownSymbols(window_.Machine()));
   const QString announced = PartName(cabinet_, CabinetPart::Announcement);
-  EXPECT_TRUE(announced.endsWith(
-      QStringLiteral("Credits %1.")
-          .arg(QString::fromStdString(GroupedNumber(window_.State().Credits)))))
+  EXPECT_TRUE(
+      announced.endsWith(QStringLiteral("Credits %1.")
+                             .arg(QString::fromStdString(GroupedNumber(window_.State().Credits)))))
       << announced.toStdString();
-  EXPECT_EQ(PartName(cabinet_, CabinetPart::CreditsMeter),
-            QStringLiteral("Credits: ") +
-                QString::fromStdString(GroupedNumber(window_.State().Credits)));
+  EXPECT_EQ(
+      PartName(cabinet_, CabinetPart::CreditsMeter),
+      QStringLiteral("Credits: ") + QString::fromStdString(GroupedNumber(window_.State().Credits)));
 }
 
 }  // namespace

@@ -12,16 +12,19 @@ namespace {
 using S = SymbolId;
 
 // Three Bells on the middle row (line 1), two Sevens in corners: the one paying line.
-constexpr ReelWindowSymbols kBellLine = {S::Seven,  S::Grapes, S::Orange,     S::Bell,  S::Bell,
-                                         S::Bell,   S::Watermelon, S::Orange, S::Seven};
+constexpr ReelWindowSymbols kBellLine = {S::Seven, S::Grapes,     S::Orange, S::Bell, S::Bell,
+                                         S::Bell,  S::Watermelon, S::Orange, S::Seven};
 // A lone Cherry in the top-left corner opens lines 2, 4 and 7 (one Cherry each).
-constexpr ReelWindowSymbols kCornerCherry = {S::Cherry, S::Grapes, S::Orange,  S::Bell,  S::Seven,
-                                             S::Grapes, S::Orange, S::Bell,    S::Watermelon};
+constexpr ReelWindowSymbols kCornerCherry = {S::Cherry, S::Grapes, S::Orange,
+                                             S::Bell,   S::Seven,  S::Grapes,
+                                             S::Orange, S::Bell,   S::Watermelon};
 // Three Sevens off every line: the sevens bonus only.
-constexpr ReelWindowSymbols kScatteredSevens = {S::Seven,  S::Grapes, S::Orange, S::Bell,  S::Lemon,
-                                                S::Seven,  S::Orange, S::Seven,  S::Watermelon};
-constexpr ReelWindowSymbols kNothing = {S::Seven,  S::Grapes,     S::Orange, S::Bell,  S::Watermelon,
-                                        S::Grapes, S::Orange,     S::Bell,   S::Watermelon};
+constexpr ReelWindowSymbols kScatteredSevens = {S::Seven,  S::Grapes, S::Orange,
+                                                S::Bell,   S::Lemon,  S::Seven,
+                                                S::Orange, S::Seven,  S::Watermelon};
+constexpr ReelWindowSymbols kNothing = {S::Seven,  S::Grapes,     S::Orange,
+                                        S::Bell,   S::Watermelon, S::Grapes,
+                                        S::Orange, S::Bell,       S::Watermelon};
 // Bar Roll strips: Triple 7s on the top row award Bar Rolls, mixed bars on the middle row pay.
 constexpr ReelWindowSymbols kBarRollWin = {S::TripleSeven,    S::TripleSeven,    S::TripleSeven,
                                            S::BonusSingleBar, S::BonusDoubleBar, S::BonusTripleBar,
@@ -68,7 +71,8 @@ TEST(RunAnnouncementTest, SaysWhatTheRunPaidAndTheCredits) {
        Report(StripSet::BarRolls, 8, 2000, 0, 0, 7, 110),
        "Bar Roll. Line 1: any three Bars, 10 credits. Line 2: three Triple 7s, 100 credits. "
        "7 Bar Rolls won. Credits 2,000."},
-      {"a cherry roll", kNothing, Report(StripSet::CherryRolls, 8, 12), "Cherry Roll. No win. Credits 12."},
+      {"a cherry roll", kNothing, Report(StripSet::CherryRolls, 8, 12),
+       "Cherry Roll. No win. Credits 12."},
   };
   for (const AnnouncementCase& c : cases) {
     EXPECT_EQ(RunAnnouncement(c.window, c.run), c.expected) << c.what;
@@ -77,8 +81,12 @@ TEST(RunAnnouncementTest, SaysWhatTheRunPaidAndTheCredits) {
 
 TEST(RunAnnouncementTest, NumbersAreGroupedByThousands) {
   const std::pair<int64_t, const char*> cases[] = {
-      {0, "0"},          {999, "999"},       {1000, "1,000"},
-      {1085, "1,085"},   {-2000, "-2,000"},  {123456789, "123,456,789"},
+      {0, "0"},
+      {999, "999"},
+      {1000, "1,000"},
+      {1085, "1,085"},
+      {-2000, "-2,000"},
+      {123456789, "123,456,789"},
       {std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808"},
   };
   for (const auto& [value, expected] : cases) EXPECT_EQ(GroupedNumber(value), expected) << value;

@@ -26,14 +26,13 @@ QString Site(const char* page) {
 class SponsorWindowTest : public testing::Test {
  protected:
   void Open(const QString& printer, bool reduceMotion = false) {
-    window_ =
-        std::make_unique<zorvani::SponsorWindow>(SponsorServices{[printer] { return printer; },
-                                                                 [this](const QUrl& url) {
-                                                                   opened_.append(url.toString());
-                                                                   return desktopWorks_;
-                                                                 },
-                                                                 [this] { ++helpShown_; },
-                                                                 reduceMotion});
+    window_ = std::make_unique<zorvani::SponsorWindow>(
+        SponsorServices{[printer] { return printer; },
+                        [this](const QUrl& url) {
+                          opened_.append(url.toString());
+                          return desktopWorks_;
+                        },
+                        [this] { ++helpShown_; }, reduceMotion});
   }
   QLabel* Label(const char* name) const {
     return window_->findChild<QLabel*>(QString::fromLatin1(name));

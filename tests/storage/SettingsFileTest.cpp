@@ -152,8 +152,9 @@ TEST_F(SettingsFileTest, ReduceMotionIsRememberedBesideTheWindowsPlace) {
   ASSERT_TRUE(RememberReduceMotion(true));
   EXPECT_TRUE(RecallReduceMotion());
   // The window's keys stay as they were.
-  EXPECT_EQ(ReadText(file),
-            "[Window]\nSize=@Size(640 480)\nPosition=@Point(1 2)\n\n[Display]\nReduceMotion=true\n");
+  EXPECT_EQ(
+      ReadText(file),
+      "[Window]\nSize=@Size(640 480)\nPosition=@Point(1 2)\n\n[Display]\nReduceMotion=true\n");
   ASSERT_TRUE(RememberReduceMotion(false));
   EXPECT_FALSE(RecallReduceMotion());
   // Written by hand: read as Qt's settings files read a truth.

@@ -13,7 +13,7 @@ namespace zorvani {
 CabinetDisplay::CabinetDisplay(CabinetView* view, const GameState& state, Messages& messages)
     : view_(view), state_(state), messages_(messages), assets_(std::make_unique<SkinAssets>()) {
   flashTimer_.setTimerType(Qt::PreciseTimer);
-  flashTimer_.setInterval(300);
+  flashTimer_.setInterval(kFlashIntervalMs);
   connect(&flashTimer_, &QTimer::timeout, this, [this] {
     if (machine_ != nullptr) FlashTick(machine_->Flash(), *painter_);
   });
@@ -38,8 +38,9 @@ void CabinetDisplay::CreatePainter(int cabinetWidth, qreal density) {
   Prepare(cabinetWidth, density);
   painter_ = std::make_unique<CabinetPainter>(
       *assets_, state_,
-      CabinetPainter::Hooks{[this](const QRect& rect) { view_->UpdateCabinetRect(rect); },
-                            [this](bool on) { on ? flashTimer_.start() : flashTimer_.stop(); }},
+      CabinetPainter::Hooks{
+          [this](const QRect& rect) { view_->UpdateCabinetRect(rect); },
+          [this](bool on) { on && !reduceMotion_ ? flashTimer_.start() : flashTimer_.stop(); }},
       density);
   view_->SetSurface(&painter_->Surface());
 }
@@ -48,6 +49,15 @@ void CabinetDisplay::SetMachine(SlotMachine* machine) {
   machine_ = machine;
   machine_->SetReelGeometry(assets_->Scale, assets_->Geometry.BlurStripHeight);
   if (painter_) painter_->SetMachine(machine);
+}
+
+void CabinetDisplay::SetReduceMotion(bool on) {
+  reduceMotion_ = on;
+  if (!flashTimer_.isActive()) return;
+  // Stopped in the middle of a flash: every cell shows its symbol again.
+  flashTimer_.stop();
+  if (machine_ != nullptr) machine_->Flash().FlashPhase = false;
+  for (int cell = 0; cell < kReelCount; ++cell) painter_->DrawReelCell(cell);
 }
 
 qreal CabinetDisplay::Density() const {

@@ -54,6 +54,9 @@ class CabinetDisplay : public QObject {
   bool UseRenderedArt(std::shared_ptr<const RenderedArt> art);
 
   void StopFlashTimer() { flashTimer_.stop(); }
+  // Reduce Motion: the paying lines stay still (their symbols shown) instead of flashing.
+  void SetReduceMotion(bool on);
+  bool ReduceMotion() const { return reduceMotion_; }
 
   int CabinetWidth() const { return cabinetWidth_; }
   qreal Density() const;
@@ -81,6 +84,7 @@ class CabinetDisplay : public QObject {
   SkinArtSource source_;
   int cabinetWidth_ = kDesignWidth;
   QTimer flashTimer_;
+  bool reduceMotion_ = false;
 };
 
 }  // namespace zorvani

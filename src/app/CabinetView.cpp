@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CabinetAccessibility.h"
 #include "PixelCopy.h"
 
 namespace zorvani {
@@ -57,6 +58,7 @@ QPoint CabinetView::ToCabinet(QPointF point) const {
 
 void CabinetView::paintEvent(QPaintEvent* event) {
   PaintCabinet(event->rect());
+  PaintFocusRing();
   if (onPainted) onPainted();
 }
 
@@ -85,7 +87,49 @@ void CabinetView::PaintCabinet(const QRect& area) {
   }
 }
 
+void CabinetView::SetFocusRing(const QRectF& ring) {
+  if (ring == focusRing_) return;
+  update(FocusRingArea());
+  focusRing_ = ring;
+  update(FocusRingArea());
+}
+
+QRect CabinetView::FocusRingArea() const {
+  if (focusRing_.isEmpty()) return {};
+  return focusRing_.toAlignedRect().adjusted(-4, -4, 4, 4);
+}
+
+void CabinetView::PaintFocusRing() {
+  if (focusRing_.isEmpty() || !hasFocus()) return;
+  // Yellow on a black edge: it stands out from the lit and the unlit button pictures alike.
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  const QRectF ring = focusRing_.adjusted(-1.5, -1.5, 1.5, 1.5);
+  painter.setPen(QPen(Qt::black, 5));
+  painter.drawRoundedRect(ring, 4, 4);
+  painter.setPen(QPen(QColor(0xff, 0xd8, 0x00), 3));
+  painter.drawRoundedRect(ring, 4, 4);
+}
+
+bool CabinetView::focusNextPrevChild(bool next) {
+  if (onTab && onTab(next)) return true;
+  return QWidget::focusNextPrevChild(next);
+}
+
+void CabinetView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update(FocusRingArea());
+}
+
+void CabinetView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update(FocusRingArea());
+}
+
 void CabinetView::UpdateCabinetRect(const QRect& rect) {
+  // Whatever is drawn may change what the cabinet tells.
+  if (accessibility_ != nullptr) accessibility_->RefreshSoon();
   const qreal ratio = devicePixelRatioF();
   update(QRectF(QPointF(rect.translated(DeviceOrigin()).topLeft()) / ratio,
                 QSizeF(rect.size()) / ratio)

@@ -9,6 +9,8 @@
 
 namespace zorvani {
 
+class CabinetAccessibility;
+
 class CabinetView : public QWidget {
  public:
   explicit CabinetView(QWidget* parent = nullptr);
@@ -27,22 +29,38 @@ class CabinetView : public QWidget {
   // Repaints a rectangle given in the surface's pixels.
   void UpdateCabinetRect(const QRect& rect);
 
+  // What the cabinet tells assistive clients; its accessible objects read it from here.
+  void SetAccessibility(CabinetAccessibility* accessibility) { accessibility_ = accessibility; }
+  CabinetAccessibility* Accessibility() const { return accessibility_; }
+  // The frame of the button the keyboard is on, in the view's coordinates, drawn over the
+  // cabinet while the view has the focus (empty: none).
+  void SetFocusRing(const QRectF& ring);
+
   std::function<void(QMouseEvent*)> onMousePress;
   std::function<void(QKeyEvent*)> onKeyPress;
   std::function<void()> onResized;  // the view's size or pixel density changed
   std::function<void()> onPainted;  // after each paint
+  // Tab (true) or Shift+Tab: returns false to let the focus leave the view.
+  std::function<bool(bool next)> onTab;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   QPoint DeviceOrigin() const;
   void PaintCabinet(const QRect& area);
+  void PaintFocusRing();
+  QRect FocusRingArea() const;
 
   const QImage* surface_ = nullptr;
+  CabinetAccessibility* accessibility_ = nullptr;
+  QRectF focusRing_;
 };
 
 }  // namespace zorvani

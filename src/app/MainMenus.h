@@ -20,6 +20,7 @@ enum class MenuCommand {
   Sound,
   Music,
   FullScreen,
+  ReduceMotion,
   LeaveFullScreen,
   FullScreenMenu,
   Borrow,

@@ -14,13 +14,18 @@
 #include "AudioTimers.h"
 #include "BorrowDialog.h"
 #include "BuiltExactFigures.h"
+#include "CabinetAccessibility.h"
+#include "CabinetAccessible.h"
+#include "CabinetButtonFocus.h"
 #include "ControlAreas.h"
 #include "DataFolders.h"
 #include "ExactReturn.h"
 #include "GameAudio.h"
 #include "GameSlotsDialog.h"
+#include "MotionChoice.h"
 #include "PayoffChartWindow.h"
 #include "ProgramPaths.h"
+#include "RunAnnouncement.h"
 #include "SavedGames.h"
 #include "SkinArtwork.h"
 #include "SponsorWindow.h"
@@ -46,12 +51,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), messages_(this) {
   // Worked out when the program was built: the statistics and the payoff chart show them.
   UseGameExactFigures(BuiltExactFigures());
   setPalette(CabinetPalette());
+  InstallCabinetAccessibleFactory();
   auto* view = new CabinetView(this);
   setCentralWidget(view);
   view->onKeyPress = [this](QKeyEvent* event) { onKeyPressed(event); };
   view->onMousePress = [this](QMouseEvent* event) { onMousePressed(event); };
   display_ = std::make_unique<CabinetDisplay>(view, state_, messages_);
-  view->onResized = [this] { display_->FitToView(); };
+  view->onResized = [this] {
+    display_->FitToView();
+    if (buttonFocus_ != nullptr) buttonFocus_->Reposition();
+  };
   sharpArt_ = std::make_unique<SharpArtRequester>(*display_);
   view->onPainted = [this] { sharpArt_->NotePainted(); };
   connect(display_.get(), &CabinetDisplay::prepared, sharpArt_.get(),
@@ -61,6 +70,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), messages_(this) {
   manual_ = std::make_unique<ManualWindowOpener>(this, zoom);
   menus_ = new MainMenus(*this);
   connect(menus_, &MainMenus::triggered, this, &MainWindow::onMenuCommand);
+  display_->SetReduceMotion(RecallReduceMotion());
+  menus_->Action(MenuCommand::ReduceMotion)->setChecked(display_->ReduceMotion());
   placer_ = new WindowPlacer(*this);
   connect(placer_, &WindowPlacer::fullScreenChanged, menus_, &MainMenus::ShowFullScreen);
 
@@ -142,10 +153,22 @@ void MainWindow::SetUpSounds(const std::string& programDir) {
 }
 
 void MainWindow::SetUpMachine() {
-  // Chance is seeded once, from the time of day.
-  const Random random = Random::FromTimeOfDay(std::chrono::system_clock::now());
+  // Chance is seeded once, from the time of day; a test may fix it, to know the stops to come.
+  bool seeded = false;
+  const uint32_t seed = qEnvironmentVariable("ZORVANI_RANDOM_SEED").toUInt(&seeded);
+  const Random random =
+      seeded ? Random(seed) : Random::FromTimeOfDay(std::chrono::system_clock::now());
+  accessibility_ =
+      std::make_unique<CabinetAccessibility>(display_->View(), state_, display_->Painter());
   machine_ = std::make_unique<SlotMachine>(
-      state_, EnginePorts{display_->Painter(), *audio_, pump_, messages_}, random);
+      state_, EnginePorts{accessibility_->Port(), *audio_, pump_, messages_}, random);
+  accessibility_->SetMachine(machine_.get(), &display_->Painter());
+  accessibility_->SetPressHandler(
+      [this](CabinetButton button) { PressCabinetKey(CabinetButtonFocus::KeyOf(button)); });
+  buttonFocus_ = new CabinetButtonFocus(display_->View(), *accessibility_);
+  machine_->AddRunListener([this](const RunReport& run) {
+    accessibility_->Announce(QString::fromStdString(RunAnnouncement(machine_->ReelWindow(), run)));
+  });
   display_->SetMachine(machine_.get());
   machine_->SetSpinListener([this](bool) { onSpinStateChanged(); });
   // The base-game strips.
@@ -210,6 +233,10 @@ void MainWindow::onMenuCommand(MenuCommand command, bool checked) {
       return onMusicToggled();
     case MenuCommand::FullScreen:
       return placer_->SetFullScreen(checked);
+    case MenuCommand::ReduceMotion:
+      display_->SetReduceMotion(checked);
+      RememberReduceMotion(checked);
+      return;
     case MenuCommand::LeaveFullScreen:
       return placer_->SetFullScreen(false);
     case MenuCommand::FullScreenMenu:
@@ -236,22 +263,21 @@ void MainWindow::onMenuCommand(MenuCommand command, bool checked) {
 void MainWindow::onStartupTimer() {
   startupTimer_.stop();
   machine_->ReleaseControlsAtStartup();
+  accessibility_->Refresh();
 }
 
 void MainWindow::onSpinStateChanged() {
   menus_->SetIdle(!machine_->SpinInProgress());
+  accessibility_->Refresh();
 }
 
 void MainWindow::onKeyPressed(QKeyEvent* event) {
+  // Return and Space press the button the keyboard is on (SPIN until Tab has moved).
+  if (const auto button = buttonFocus_->ButtonForKey(*event)) {
+    return PressCabinetKey(CabinetButtonFocus::KeyOf(*button));
+  }
   CabinetKey key = CabinetKey::Other;
   switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      key = CabinetKey::Enter;
-      break;
-    case Qt::Key_Space:
-      key = CabinetKey::Space;
-      break;
     case Qt::Key_B:
       key = CabinetKey::B;
       break;
@@ -265,6 +291,10 @@ void MainWindow::onKeyPressed(QKeyEvent* event) {
       event->ignore();
       return;
   }
+  PressCabinetKey(key);
+}
+
+void MainWindow::PressCabinetKey(CabinetKey key) {
   if (key != CabinetKey::S) audio_->WakeForPress();
   machine_->PressKey(key);
   CloseIfPending();
@@ -342,7 +372,8 @@ void MainWindow::onSponsor() {
   ShowSponsorWindow(this,
                     {[this] { return printerLookup_.DefaultPrinterName(); },
                      {},
-                     [this] { manual_->ShowTopic(kTopicCompany); }},
+                     [this] { manual_->ShowTopic(kTopicCompany); },
+                     display_->ReduceMotion()},
                     DialogZoom(SponsorWindow::DesignSize()));
 }
 

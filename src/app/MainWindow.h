@@ -26,6 +26,8 @@
 namespace zorvani {
 
 class AudioTimers;
+class CabinetAccessibility;
+class CabinetButtonFocus;
 class GameAudio;
 class StatisticsWindow;
 
@@ -92,6 +94,9 @@ class MainWindow : public QMainWindow {
   void ApplySkinTitle();
   std::vector<std::string> SkinFolderList() const;
   void CloseIfPending();
+  // A cabinet control by its key: the one path of keys, clicks' keyboard twins and assistive
+  // presses.
+  void PressCabinetKey(CabinetKey key);
 
   GameState state_;
   QtMessages messages_;
@@ -103,6 +108,9 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<SharpArtRequester> sharpArt_;
   std::unique_ptr<GameAudio> audio_;
   AudioTimers* audioTimers_ = nullptr;
+  // Between the display, whose painter it draws through, and the machine, which draws through it.
+  std::unique_ptr<CabinetAccessibility> accessibility_;
+  CabinetButtonFocus* buttonFocus_ = nullptr;
   std::unique_ptr<SlotMachine> machine_;
   QTimer startupTimer_;
   WindowPlacer* placer_ = nullptr;

@@ -20,7 +20,7 @@ StatisticsKeeper::StatisticsKeeper(const GameState& state, const IniFile& savedG
 void StatisticsKeeper::Start(SlotMachine& machine) {
   statistics_ = PlayStatistics(ReadStatistics(savedGames_));
   statistics_.StartSession(state_.Credits);
-  machine.SetRunListener([this](const RunReport& run) {
+  machine.AddRunListener([this](const RunReport& run) {
     statistics_.Record(run);
     if (run.lastRun && window_ != nullptr) window_->NoteChange();
   });

@@ -43,7 +43,7 @@ BorrowDialog::BorrowDialog(GameState& state, Messages& messages, const DigitDisp
       messages_(messages),
       digits_(digits),
       zoom_(zoom) {
-  setWindowTitle(QStringLiteral("Borrow Credits"));
+  setWindowTitle(QStringLiteral("&Borrow Credits"));
   setModal(true);
   setFixedSize(kClientWidth, kClientHeight);
   QFont text(QStringLiteral("DejaVu Sans"));
@@ -69,6 +69,9 @@ BorrowDialog::BorrowDialog(GameState& state, Messages& messages, const DigitDisp
     chip->setIconSize(QSize(kChipWidth, kChipHeight));
     chip->setAutoDefault(false);
     chip->setToolTip(QString::fromLatin1(kChipNames[tag]));
+    // A picture without a caption: named for screen readers, and keys 1 to 4 from the left.
+    chip->setAccessibleName(QString::fromLatin1(kChipNames[tag]));
+    chip->setShortcut(QKeySequence(Qt::Key_1 + tag));
     SetHelpTopic(chip, kTopicBorrowControls);
     connect(chip, &QPushButton::clicked, this, [this, tag] { onChipClicked(tag); });
   }
@@ -84,11 +87,11 @@ BorrowDialog::BorrowDialog(GameState& state, Messages& messages, const DigitDisp
   mode->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   mode->setGeometry(56, 192, QFontMetrics(large).horizontalAdvance(mode->text()) + 4, 33);
 
-  borrowRadio_ = new QRadioButton(QStringLiteral("Borrow Credits"), this);
+  borrowRadio_ = new QRadioButton(QStringLiteral("&Borrow Credits"), this);
   borrowRadio_->setObjectName(QStringLiteral("borrowRadio"));
   borrowRadio_->setGeometry(147, 192, 190, 33);
   borrowRadio_->setChecked(true);
-  auto* payBack = new QRadioButton(QStringLiteral("Pay Back Credits"), this);
+  auto* payBack = new QRadioButton(QStringLiteral("&Pay Back Credits"), this);
   payBack->setObjectName(QStringLiteral("payBackRadio"));
   payBack->setGeometry(355, 192, 190, 33);
 
@@ -112,6 +115,7 @@ BorrowDialog::BorrowDialog(GameState& state, Messages& messages, const DigitDisp
   }
   InstallHelpKey(this, std::move(help));
   ZoomDialog(*this, zoom_);
+  TellMeters();
 
   // Centred on the screen rather than on the main window.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -159,7 +163,21 @@ void BorrowDialog::onChipClicked(int tag) {
     state_.Borrowed -= amount;
     if (borrowingListener_) borrowingListener_(-int64_t{amount});
   }
+  TellMeters();
   update();
+}
+
+void BorrowDialog::TellMeters() {
+  // The meters are painted: a screen reader hears them as the description of the window and of
+  // the chips, which changes with every chip pressed.
+  const QString meters =
+      QStringLiteral("Borrowed: %1. Credits: %2.").arg(state_.Borrowed).arg(state_.Credits);
+  setAccessibleDescription(meters);
+  for (QPushButton* chip : findChildren<QPushButton*>()) {
+    if (chip->objectName().startsWith(QStringLiteral("chipButton"))) {
+      chip->setAccessibleDescription(meters);
+    }
+  }
 }
 
 void BorrowDialog::onHelpClicked() {

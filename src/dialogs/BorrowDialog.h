@@ -54,6 +54,7 @@ class BorrowDialog : public QDialog {
 
  private:
   void PaintMeters(QPainter& painter);
+  void TellMeters();
 
   GameState& state_;
   Messages& messages_;

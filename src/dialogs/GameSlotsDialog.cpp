@@ -167,6 +167,7 @@ void GameSlotsDialog::BuildLayout(const QString& gameTitle) {
     slot.Name->setPalette(buttonFace);
     slot.Name->setGeometry(8, 8, 233, 20);
     LimitToCharacters(*slot.Name, kMaxGameNameLength);
+    slot.Name->setAccessibleName(QStringLiteral("Slot ") + k + QStringLiteral(" name"));
 
     // The title reaches to where the longest date (right-aligned) begins.
     slot.Game = MakeLabel(slot.Panel, QStringLiteral("Game") + k, QRect(8, 28, 150, kLabelHeight),
@@ -183,6 +184,7 @@ void GameSlotsDialog::BuildLayout(const QString& gameTitle) {
     slot.Ok = MakeButton(slot.Panel, QStringLiteral("okButton") + k, QStringLiteral("OK"),
                          Glyph::Check, QRect(232, 16, 49, 37), zoom_);
     slot.Ok->setProperty("Tag", index + 1);
+    slot.Ok->setAccessibleName(QStringLiteral("OK, slot ") + k);
     slot.Ok->raise();  // over the end of the name box
     QPushButton* ok = slot.Ok;
     connect(ok, &QPushButton::clicked, this, [this, ok] { onSlotChosen(ok); });
@@ -230,6 +232,12 @@ void GameSlotsDialog::BuildSlots(const QString& gameTitle) {
     SetFittedText(*slot.Credits, QString::number(listed.Credits) + QStringLiteral(" Credits"));
     SetFittedText(*slot.Borrowed, QString::number(listed.Borrowed) + QStringLiteral(" Borrowed"));
     SetFittedText(*slot.Game, gameTitle);
+    // What the slot's panel shows, for a screen reader on its name or its OK.
+    const QString shown = QString::fromStdString(listed.GameDate) + QStringLiteral(", ") +
+                          QString::number(listed.Credits) + QStringLiteral(" Credits, ") +
+                          QString::number(listed.Borrowed) + QStringLiteral(" Borrowed");
+    slot.Name->setAccessibleDescription(shown);
+    slot.Ok->setAccessibleDescription(shown);
   }
 }
 

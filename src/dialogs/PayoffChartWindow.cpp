@@ -10,8 +10,32 @@
 
 #include "FileSearch.h"
 #include "JpegDecoder.h"
+#include "Paytable.h"
 
 namespace zorvani {
+
+namespace {
+
+// The chart's line pays in words, for a screen reader (the chart itself is a picture).
+QString PaytableInWords() {
+  QStringList pays;
+  QString last;
+  for (const PaytableRow& row : kPaytable) {
+    const QString pay =
+        QStringLiteral("%1 pay %2")
+            .arg(QString::fromLatin1(row.label.data(), static_cast<qsizetype>(row.label.size())))
+            .arg(row.multiplier);
+    // The bonus symbols' rows repeat their base rows.
+    if (pay != last) pays.append(pay);
+    last = pay;
+  }
+  return QStringLiteral("Line pays, times the coins on the line: ") +
+         pays.join(QStringLiteral(", ")) +
+         QStringLiteral(". A reel window of nothing but fruit pays %1 times the coins in.")
+             .arg(kAllFruitMultiplier);
+}
+
+}  // namespace
 
 QImage PayoffChartWindow::BuiltInChart() {
   QFile file(QStringLiteral(":/chart/paychart.jpg"));
@@ -32,6 +56,8 @@ PayoffChartWindow::PayoffChartWindow(const std::vector<std::string>& folders, Me
   InstallHelpKey(this, std::move(help));
   chartPicture_ = new QLabel(this);
   chartPicture_->setObjectName(QStringLiteral("chartPicture"));
+  chartPicture_->setAccessibleName(QStringLiteral("Payoff Chart"));
+  chartPicture_->setAccessibleDescription(PaytableInWords());
   LoadChart(folders, messages);
 }
 

@@ -59,6 +59,8 @@ class CabinetPainter : public Cabinet {
   // at that size when the artwork layer has made them, else the strips enlarged.
   DigitDisplay DigitsAt(qreal factor) const;
   QSize EmblemSize() const { return logo_.size(); }
+  // What the Winnings meter shows; nothing once the panel was cleared for a spin.
+  std::optional<int> WinningsShown() const { return winningsShown_; }
   QRect CellRect(int cell) const;
   int MeterRowY() const { return meterRowY_; }
 

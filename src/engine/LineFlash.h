@@ -11,6 +11,12 @@
 namespace zorvani {
 
 inline constexpr int kFlashTicksPerLine = 10;  // a line keeps the flash while the count is <= 10
+// The flash timer's period: each tick turns a line's symbols on or off, so a flash (off and on
+// again) takes two ticks.
+inline constexpr int kFlashIntervalMs = 300;
+// Flashing faster than three times a second can set off seizures in people with photosensitive
+// epilepsy.
+static_assert(2 * kFlashIntervalMs * 3 >= 1000, "the lines flash at most three times a second");
 
 struct LineFlashState {
   std::array<bool, kLineCount> WinningLines{};

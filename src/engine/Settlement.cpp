@@ -42,10 +42,18 @@ void SlotMachine::EvaluateSpin() {
   }
   const int32_t cherryRollsAwarded = AwardCherryRollsIfDue();
 
-  if (runListener_) {
-    runListener_(RunReport{stripSet_, state_.Bet, result.LineTotal(), result.ScreenTotal(),
-                           bellPoolPaid, cherryRollsAwarded, result.BarRollsAwarded, paidRun_,
-                           state_.CherryRolls <= 0 && state_.BarRolls <= 0, state_.Credits});
+  if (!runListeners_.empty()) {
+    const RunReport report{stripSet_,
+                           state_.Bet,
+                           result.LineTotal(),
+                           result.ScreenTotal(),
+                           bellPoolPaid,
+                           cherryRollsAwarded,
+                           result.BarRollsAwarded,
+                           paidRun_,
+                           state_.CherryRolls <= 0 && state_.BarRolls <= 0,
+                           state_.Credits};
+    for (const auto& listener : runListeners_) listener(report);
   }
 }
 

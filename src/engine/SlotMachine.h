@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "Cabinet.h"
 #include "ControlAreas.h"
@@ -90,7 +91,12 @@ class SlotMachine {
   void SetSpinListener(std::function<void(bool)> listener) { spinListener_ = std::move(listener); }
   // Told after every settlement what that reel run won and set going.
   void SetRunListener(std::function<void(const RunReport&)> listener) {
-    runListener_ = std::move(listener);
+    runListeners_.clear();
+    AddRunListener(std::move(listener));
+  }
+  // One more listener, told after those already there.
+  void AddRunListener(std::function<void(const RunReport&)> listener) {
+    runListeners_.push_back(std::move(listener));
   }
 
   // Busy: the spin, bet and emblem controls are ignored.
@@ -135,7 +141,7 @@ class SlotMachine {
   bool finishing_ = false;
   bool paidRun_ = false;  // the settlement running is the paid run's
   std::function<void(bool)> spinListener_;
-  std::function<void(const RunReport&)> runListener_;
+  std::vector<std::function<void(const RunReport&)>> runListeners_;
 };
 
 }  // namespace zorvani

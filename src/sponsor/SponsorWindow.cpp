@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <algorithm>
@@ -23,14 +24,44 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
 
-// A label that answers the mouse: a click (pressed and released on it) or a press at a point.
+// A label that answers the mouse: a click (pressed and released on it) or a press at a point. A
+// label with a click is reached with Tab, framed while it has the focus, and clicked with Return
+// or Space.
 class ClickLabel : public QLabel {
  public:
   using QLabel::QLabel;
   std::function<void()> onClick;
   std::function<void(QPoint)> onMouseDown;
 
+  void SetClick(std::function<void()> click) {
+    onClick = std::move(click);
+    setFocusPolicy(Qt::StrongFocus);
+  }
+
  protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const int key = event->key();
+    if (onClick && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+      onClick();
+      return;
+    }
+    QLabel::keyPressEvent(event);
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QLabel::focusInEvent(event);
+    update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QLabel::focusOutEvent(event);
+    update();
+  }
+  void paintEvent(QPaintEvent* event) override {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
   void mousePressEvent(QMouseEvent* event) override {
     if (onMouseDown) onMouseDown(event->position().toPoint());
     QLabel::mousePressEvent(event);
@@ -185,7 +216,7 @@ SponsorWindow::SponsorWindow(SponsorServices services, QWidget* parent, double z
   SetTextColour(printerName_, kBlue);
   printerName_->setCursor(Qt::PointingHandCursor);
   printerName_->move(0, z(48));
-  printerLink->onClick = [this] { OpenSponsorPage(SpecialPage_); };
+  printerLink->SetClick([this] { OpenSponsorPage(SpecialPage_); });
 
   auto* price = new ClickLabel(specialPanel_);
   specialPrice_ = price;
@@ -194,7 +225,7 @@ SponsorWindow::SponsorWindow(SponsorServices services, QWidget* parent, double z
   specialPrice_->setFont(PixelFont(base, z(19), true));
   SetTextColour(specialPrice_, kRed);
   specialPrice_->move(0, z(46));
-  price->onClick = [this] { OpenSponsorPage(SpecialPage_); };
+  price->SetClick([this] { OpenSponsorPage(SpecialPage_); });
 
   for (size_t i = 0; i < kMakerLinks.size(); ++i) {
     const MakerLink& link = kMakerLinks[i];
@@ -209,7 +240,7 @@ SponsorWindow::SponsorWindow(SponsorServices services, QWidget* parent, double z
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->move(z(kLinkColumnRight) - label->width(), top);
     const QString page = SponsorPage(QString::fromLatin1(link.page));
-    label->onClick = [this, page] { OpenSponsorPage(page); };
+    label->SetClick([this, page] { OpenSponsorPage(page); });
     makerLinks_[i] = label;
 
     auto* saving = new QLabel(QString::fromLatin1(link.saving), this);
@@ -247,7 +278,7 @@ SponsorWindow::SponsorWindow(SponsorServices services, QWidget* parent, double z
   blinkTimer_->setObjectName(QStringLiteral("blinkTimer"));
   blinkTimer_->setInterval(250);
   connect(blinkTimer_, &QTimer::timeout, this, [this] { onBlinkTimer(); });
-  blinkTimer_->start();
+  if (!services_.reduceMotion) blinkTimer_->start();
 
   ShowSpecial();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -26,6 +26,7 @@ struct SponsorServices {
   DefaultPrinterSource defaultPrinter;  // the default printer's name; empty: there is none
   UrlOpener openUrl;                    // opens the sponsor's pages; empty: the desktop's opener
   std::function<void()> showHelp;       // F1: the manual's company information; empty: nothing
+  bool reduceMotion = false;            // Options > Reduce Motion: the price stands still
 };
 
 class SponsorWindow : public QDialog {

@@ -93,7 +93,7 @@ StatisticsWindow::StatisticsWindow(PlayStatistics& statistics, std::function<int
   exactLine_ = new QLabel(this);
   exactLine_->setObjectName(QStringLiteral("exactReturn"));
   exactLine_->setWordWrap(true);
-  resetButton_ = new QPushButton(QStringLiteral("Reset statistics"), this);
+  resetButton_ = new QPushButton(QStringLiteral("&Reset statistics"), this);
   connect(resetButton_, &QPushButton::clicked, this, [this] { onResetClicked(); });
 
   auto* left = new QVBoxLayout();
@@ -153,7 +153,7 @@ void StatisticsWindow::Refresh() {
 
 void StatisticsWindow::onResetClicked() {
   const auto answer =
-      QMessageBox::question(this, QStringLiteral("Reset statistics"),
+      QMessageBox::question(this, QStringLiteral("&Reset statistics"),
                             QStringLiteral("Clear the statistics of this session and of all time?"),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
   if (answer != QMessageBox::Yes) return;

@@ -78,10 +78,11 @@ TEST(MainMenuTest, MenuBarInOrderIdleAndDuringASpin) {
                        "  -",
                        "  E&xit",
                        "&Options",
-                       "  Sound [x]",
-                       "  Music [x]",
+                       "  &Sound [x]",
+                       "  &Music [x]",
                        "  -",
                        "  &Full Screen [ ]",
+                       "  &Reduce Motion [ ]",
                        "  -",
                        "  S&kin" + rests,
                        "    Zorvani [x]",
@@ -93,7 +94,7 @@ TEST(MainMenuTest, MenuBarInOrderIdleAndDuringASpin) {
                        "&Statistics",
                        "Inkf&ern",
                        "&Help",
-                       "  Version",
+                       "  &Version",
                        "  -",
                        "  &Zorvani Manual",
                        "  -",
@@ -129,6 +130,24 @@ double ContrastWithin(const QImage& image, const QRect& area) {
     }
   }
   return (lightest + 0.05) / (darkest + 0.05);
+}
+
+// Reduce Motion is kept beside the window's place and ticked again at the next start.
+TEST(MainMenuTest, ReduceMotionIsRememberedForTheNextStart) {
+  PrivateSettings settings;
+  {
+    MainWindow window;
+    QAction* reduce = FindAction(window, QStringLiteral("&Reduce Motion"));
+    ASSERT_NE(reduce, nullptr);
+    EXPECT_FALSE(reduce->isChecked());
+    reduce->trigger();
+    EXPECT_TRUE(reduce->isChecked());
+  }
+  QFile file(settings.Path() + QStringLiteral("/zorvani/window.ini"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("ReduceMotion=true")));
+  MainWindow again;
+  EXPECT_TRUE(FindAction(again, QStringLiteral("&Reduce Motion"))->isChecked());
 }
 
 TEST(MainMenuTest, GreyedEntriesStayLegible) {

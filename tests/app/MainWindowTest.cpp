@@ -84,7 +84,7 @@ TEST(MainWindowTest, VersionBoxThenASpinPlaysSevenBarRolls) {
   MainWindow window;
   window.show();
   WaitFor([&] { return !window.State().Spinning; }, 2000);
-  FindAction(window, QStringLiteral("Version"))->trigger();
+  FindAction(window, QStringLiteral("&Version"))->trigger();
   ASSERT_EQ(watcher.Texts().size(), 1u);
   EXPECT_EQ(watcher.Texts().front(), "Zorvani\r\n\r\nVersion:  " + std::string(kVersion));
   const GameState before = window.State();
@@ -233,7 +233,7 @@ TEST(MainWindowTest, AboutNameRetitlesTheWindowManualAndVersionBox) {
     MainWindow window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Gold Rush"));
     EXPECT_NE(FindAction(window, QStringLiteral("&Gold Rush Manual")), nullptr);
-    FindAction(window, QStringLiteral("Version"))->trigger();
+    FindAction(window, QStringLiteral("&Version"))->trigger();
   }
   QFile::remove(skinFile);
   ASSERT_FALSE(watcher.Texts().empty());

@@ -222,8 +222,8 @@ TEST(BorrowDialogTest, LayoutFollowsTheDesign) {
   auto* payBack = f.Find<QRadioButton>("payBackRadio");
   EXPECT_EQ(borrow->geometry(), QRect(147, 192, 190, 33));
   EXPECT_EQ(payBack->geometry(), QRect(355, 192, 190, 33));
-  EXPECT_EQ(borrow->text(), QStringLiteral("Borrow Credits"));
-  EXPECT_EQ(payBack->text(), QStringLiteral("Pay Back Credits"));
+  EXPECT_EQ(borrow->text(), QStringLiteral("&Borrow Credits"));
+  EXPECT_EQ(payBack->text(), QStringLiteral("&Pay Back Credits"));
   EXPECT_TRUE(borrow->isChecked()) << "opens in borrow mode";
   EXPECT_FALSE(payBack->isChecked());
 
@@ -233,6 +233,20 @@ TEST(BorrowDialogTest, LayoutFollowsTheDesign) {
   EXPECT_EQ(mode->palette().color(QPalette::WindowText), QColor(Qt::red));
   EXPECT_EQ(mode->font().pointSize(), 14);
   EXPECT_EQ(f.dialog.font().pointSize(), 10);
+}
+
+// The chips are pictures: a screen reader hears their amounts, the painted meters as the
+// description, which follows every chip pressed; the keys 1 to 4 press them from the left.
+TEST(BorrowDialogTest, ChipsAndMetersAreToldToScreenReaders) {
+  BorrowFixture f(1000, 1000);
+  const char* names[] = {"$1,000", "$100", "$10", "$1"};
+  for (int tag = 0; tag < 4; ++tag) {
+    EXPECT_EQ(f.Chip(tag)->accessibleName(), QString::fromLatin1(names[tag]));
+    EXPECT_EQ(f.Chip(tag)->shortcut(), QKeySequence(Qt::Key_1 + tag));
+  }
+  f.Chip(1)->click();
+  EXPECT_EQ(f.dialog.accessibleDescription(), QStringLiteral("Borrowed: 1100. Credits: 1100."));
+  EXPECT_EQ(f.Chip(3)->accessibleDescription(), f.dialog.accessibleDescription());
 }
 
 TEST(BorrowDialogTest, ChipsAreColouredByAmountOnTeal) {

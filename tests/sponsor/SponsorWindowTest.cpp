@@ -25,14 +25,14 @@ QString Site(const char* page) {
 // A sponsor window for a given default printer, with the desktop's opener replaced by a recorder.
 class SponsorWindowTest : public testing::Test {
  protected:
-  void Open(const QString& printer) {
-    window_ =
-        std::make_unique<zorvani::SponsorWindow>(SponsorServices{[printer] { return printer; },
-                                                                 [this](const QUrl& url) {
-                                                                   opened_.append(url.toString());
-                                                                   return desktopWorks_;
-                                                                 },
-                                                                 [this] { ++helpShown_; }});
+  void Open(const QString& printer, bool reduceMotion = false) {
+    window_ = std::make_unique<zorvani::SponsorWindow>(
+        SponsorServices{[printer] { return printer; },
+                        [this](const QUrl& url) {
+                          opened_.append(url.toString());
+                          return desktopWorks_;
+                        },
+                        [this] { ++helpShown_; }, reduceMotion});
   }
   QLabel* Label(const char* name) const {
     return window_->findChild<QLabel*>(QString::fromLatin1(name));
@@ -326,6 +326,24 @@ TEST_F(SponsorWindowTest, PriceBlinksEveryQuarterSecond) {
   EXPECT_EQ(price->palette().color(QPalette::WindowText), yellow);
   ASSERT_TRUE(ticks.wait(1000));
   EXPECT_EQ(price->palette().color(QPalette::WindowText), red);
+}
+
+TEST_F(SponsorWindowTest, PriceStandsStillWithReducedMotion) {
+  Open(QStringLiteral("Epson"), /*reduceMotion=*/true);
+  EXPECT_FALSE(Timer()->isActive());
+  EXPECT_EQ(Label("specialPrice")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+// The links are reached with Tab and followed with Return or Space, as with a click.
+TEST_F(SponsorWindowTest, LinksAnswerTheKeyboard) {
+  Open(QStringLiteral("Epson"));
+  QLabel* hp = Label("hpLink");
+  EXPECT_EQ(hp->focusPolicy(), Qt::StrongFocus);
+  EXPECT_EQ(Label("saving1")->focusPolicy(), Qt::NoFocus);
+  QTest::keyClick(hp, Qt::Key_Return);
+  QTest::keyClick(hp, Qt::Key_Space);
+  QTest::keyClick(hp, Qt::Key_A);
+  EXPECT_EQ(opened_, QStringList(2, Site("hp.html")));
 }
 
 TEST(SponsorMenuTest, InkfernEntryShowsTheWindowModallyAndDestroysIt) {

@@ -11,6 +11,7 @@
 
 #include "CallLog.h"
 #include "FakeMessages.h"
+#include "MotionChoice.h"
 #include "SkinChoice.h"
 #include "StorageFixture.h"
 
@@ -166,6 +167,26 @@ TEST_F(SettingsFileTest, TheSkinChoiceIsRememberedInSkinIni) {
   EXPECT_EQ(RecallSkinChoice(), "My Skin, v2");
   WriteText(config_ / "zorvani" / "skin.ini", "[Skin]\nName=neon, retro\n");
   EXPECT_EQ(RecallSkinChoice(), "");
+}
+
+TEST_F(SettingsFileTest, ReduceMotionIsRememberedBesideTheWindowsPlace) {
+  EXPECT_FALSE(RecallReduceMotion());
+  const fs::path file = config_ / "zorvani" / "window.ini";
+  fs::create_directories(file.parent_path());
+  WriteText(file, "[Window]\nSize=@Size(640 480)\nPosition=@Point(1 2)\n");
+  ASSERT_TRUE(RememberReduceMotion(true));
+  EXPECT_TRUE(RecallReduceMotion());
+  // The window's keys stay as they were.
+  EXPECT_EQ(
+      ReadText(file),
+      "[Window]\nSize=@Size(640 480)\nPosition=@Point(1 2)\n\n[Display]\nReduceMotion=true\n");
+  ASSERT_TRUE(RememberReduceMotion(false));
+  EXPECT_FALSE(RecallReduceMotion());
+  // Written by hand: read as Qt's settings files read a truth.
+  for (const auto& [raw, on] : {std::pair{"1", true}, {"False", false}, {"", false}}) {
+    WriteText(file, std::string("[Display]\nReduceMotion=") + raw + "\n");
+    EXPECT_EQ(RecallReduceMotion(), on) << raw;
+  }
 }
 
 }  // namespace

@@ -188,8 +188,8 @@ TEST(MainWindowTest, TheVersionBoxsBarRollsCountAsStartedOnce) {
   window.show();
   WaitFor([&] { return !window.State().Spinning; }, 2000);
   // Opened twice before a spin: the second tops up the same batch.
-  FindAction(window, QStringLiteral("Version"))->trigger();
-  FindAction(window, QStringLiteral("Version"))->trigger();
+  FindAction(window, QStringLiteral("&Version"))->trigger();
+  FindAction(window, QStringLiteral("&Version"))->trigger();
   {
     StopPresser stopper(window.centralWidget());
     QTest::keyClick(window.centralWidget(), Qt::Key_Return);

@@ -82,7 +82,12 @@ QRect ModalPlaceOf(MainWindow& window, const QString& command,
     if (outer != nullptr) outer->close();
   });
   poll.start();
-  FindAction(window, command)->trigger();
+  QAction* action = FindAction(window, command);
+  if (action == nullptr) {
+    ADD_FAILURE() << "no menu entry " << command.toStdString();
+    return place;
+  }
+  action->trigger();
   return place;
 }
 
@@ -112,7 +117,7 @@ TEST(SmallScreenTest, EveryWindowOpensInsideTheScreen) {
   KeepForGallery(window, "main window");
 
   for (const char* command :
-       {"Inkf&ern", "&Borrow", "&Payoffs", "&Open Game", "&Save Game", "Version"}) {
+       {"Inkf&ern", "&Borrow", "&Payoffs", "&Open Game", "&Save Game", "&Version"}) {
     ExpectInside(available, ModalPlaceOf(window, QString::fromUtf8(command)), command);
   }
   // The name box over the slot dialog.

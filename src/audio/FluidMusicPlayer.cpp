@@ -1,7 +1,5 @@
 #include "FluidMusicPlayer.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -49,7 +47,7 @@ FluidMusicPlayer::FluidMusicPlayer(const AudioDevice& device, std::string soundf
       stream_(Frames(kAheadMs), Frames(kLowMs), kPieceFrames) {}
 
 FluidMusicPlayer::~FluidMusicPlayer() {
-  Unhook();
+  output_.Close();
   Park();
   thread_.reset();
 }
@@ -85,7 +83,7 @@ std::string FluidMusicPlayer::Open(const std::string& path) {
 
 void FluidMusicPlayer::Play(std::function<void()> ended) {
   if (!synth_ || !synth_->HasTrack()) return;
-  Unhook();
+  output_.Close();
   Park();
   stream_.Reset();
   upsampler_.Reset();
@@ -96,11 +94,11 @@ void FluidMusicPlayer::Play(std::function<void()> ended) {
   } else {
     thread_ = std::make_unique<RenderThread>([this] { RenderAhead(); });
   }
-  Hook();
+  output_.Open(&FluidMusicPlayer::Fill, this);
 }
 
 void FluidMusicPlayer::Close() {
-  Unhook();
+  output_.Close();
   Park();
   ended_ = nullptr;
   if (synth_) {
@@ -132,24 +130,9 @@ bool FluidMusicPlayer::RenderPiece(std::int16_t* out, int frames) {
   return ended;
 }
 
-void FluidMusicPlayer::Hook() {
-  Mix_HookMusic(&FluidMusicPlayer::Mix, this);
-  hooked_ = true;
-}
-
-void FluidMusicPlayer::Unhook() {
-  // Mix_HookMusic takes the mixer's lock: once it returns, Mix is not running and will not run
-  // again until it is hooked once more.
-  if (hooked_) Mix_HookMusic(nullptr, nullptr);
-  hooked_ = false;
-}
-
-void FluidMusicPlayer::Mix(void* self, std::uint8_t* stream, int length) {
+void FluidMusicPlayer::Fill(void* self, std::int16_t* out, int frames) {
   auto& me = *static_cast<FluidMusicPlayer*>(self);
-  const int frames = length / static_cast<int>(kChannels * sizeof(std::int16_t));
-  // The mixer's buffer is aligned for its samples.
-  const MusicStream::Pulled pulled =
-      me.stream_.Pull(reinterpret_cast<std::int16_t*>(stream), frames);
+  const MusicStream::Pulled pulled = me.stream_.Pull(out, frames);
   if (pulled.wantsMore) me.thread_->Wake();
   if (pulled.ended && me.ended_) me.ended_();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // MIDI music: FluidSynth renders each track at half the device's rate, ahead of time, on a thread
-// of low priority (MusicStream, RenderThread); the mixer's music hook only copies what is ready.
+// of low priority (MusicStream, RenderThread); the music's own stream to the sound server
+// (MusicOutput) only copies what is ready.
 // The end of a track is told when its last event is heard, not seconds later when the last
 // voices have died away. The soundfont is loaded once, when the first track is opened.
 
@@ -14,6 +15,7 @@
 
 #include "AudioDevice.h"
 #include "HalfBandUpsampler.h"
+#include "MusicOutput.h"
 #include "MusicPlayer.h"
 #include "MusicStream.h"
 #include "MusicSynth.h"
@@ -42,20 +44,17 @@ class FluidMusicPlayer : public MusicPlayer {
   static std::string FindSoundfont();
 
  private:
-  // The mixer's music hook, on SDL's audio thread.
-  static void Mix(void* self, std::uint8_t* stream, int length);
+  // The music stream's fill function, on its SDL audio thread.
+  static void Fill(void* self, std::int16_t* out, int frames);
   // On the rendering thread.
   void RenderAhead();
   bool RenderPiece(std::int16_t* out, int frames);
   // Returns once the rendering thread has put the track down; it renders nothing until Play.
   void Park();
-  void Hook();
-  void Unhook();
 
   const AudioDevice& device_;
   std::string soundfont_;
   std::unique_ptr<MusicSynth> synth_;
-  bool hooked_ = false;
 
   // The rendering thread's, while it holds renderMutex_; the window thread's while parked.
   std::mutex renderMutex_;
@@ -65,10 +64,11 @@ class FluidMusicPlayer : public MusicPlayer {
   std::vector<float> deviceFrames_;
   MusicStream stream_;
 
-  // Changed only while the hook is off.
+  // Changed only while the output is closed.
   std::function<void()> ended_;
 
-  std::unique_ptr<RenderThread> thread_;  // started with the first track, last to go
+  std::unique_ptr<RenderThread> thread_;  // started with the first track
+  MusicOutput output_;  // closed first: it reads everything above
 };
 
 }  // namespace zorvani

@@ -1,5 +1,6 @@
 #include "RenderThread.h"
 
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@ void RenderThread::Wake() {
 void RenderThread::Run() {
   // On Linux each thread has its own niceness; a failure leaves the thread at the normal one.
   setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kNice);
+  pthread_setname_np(pthread_self(), "music");  // as profilers and top show it
   for (;;) {
     const std::uint32_t seen = wakes_.load(std::memory_order_acquire);
     if (stop_.load(std::memory_order_relaxed)) return;

@@ -31,11 +31,14 @@ class AudioDevice {
   // and the end of a track is noticed within it.
   static constexpr int kChunkFrames = 512;
   // How much the sound server holds of what was mixed (ServerBuffer.h). The music has a stream
-  // of its own (MusicOutput), so this stream carries only the sound effects and the mixing calls
-  // only copy: its buffer is chosen for promptness. Measured with PipeWire's PulseAudio service
-  // on a two-core machine kept busy by stress-ng --cpu 2 and other builds (see
-  // docs/ARCHITECTURE.md for the figures).
-  static constexpr int kServerBufferMs = 30;
+  // of its own (MusicOutput), so this stream carries only the sound effects and its mixing calls
+  // only copy: the buffer is chosen for promptness. It also sets the server's processing cycle
+  // (about a quarter of it), and a short cycle is what a busy machine misses. Measured with
+  // PipeWire's PulseAudio service, 60 s of music with a spin every few seconds, on the two-core
+  // machine kept busy by stress-ng --cpu 2 and other builds: 30 ms left 11 one-cycle gaps a
+  // minute (reel stops 27 ms after their call), 40 ms four (35 ms), 45 ms none (37 ms, the worst
+  // 61 ms).
+  static constexpr int kServerBufferMs = 45;
 
   explicit AudioDevice(StreamIdentity identity = {});
   ~AudioDevice();

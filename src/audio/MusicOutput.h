@@ -17,10 +17,10 @@ class MusicOutput {
   // Frames per call of the fill function, about 46 ms: the buffer is long anyway, and fewer
   // calls wake the machine less often.
   static constexpr int kCallFrames = 2048;
-  // Measured with PipeWire's PulseAudio service on a two-core machine kept busy by
-  // stress-ng --cpu 2 and other builds (load average about 11): 50 ms left over a hundred 5 ms
-  // holes a minute, 100 ms one; twice that leaves a margin. Only the start of a track waits
-  // for it.
+  // Measured with PipeWire's PulseAudio service on the two-core machine kept busy by
+  // stress-ng --cpu 2 and other builds (load about 11), the music mixed with the sounds on one
+  // stream: 50 ms left over a hundred 5 ms gaps a minute, 100 ms one. Twice that leaves a
+  // margin; only the start of a track waits for it (the server clamps it to about 120 ms).
   static constexpr int kServerBufferMs = 200;
 
   // Writes `frames` 16-bit stereo frames at AudioDevice::kFrequency.

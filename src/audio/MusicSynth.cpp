@@ -23,9 +23,11 @@ constexpr double kSynthGain = 0.5;
 //   tenth of it, all the rest is voices. Half the rate halves it.
 // - Up to 100 voices sound at once, 57 to 72 on average in the busiest tracks, almost all of them
 //   the ride cymbal's hits ringing out beneath the next ones: FluidSynth protects percussion from
-//   voice stealing by default. Without that protection, 48 voices take the quietest released ones
-//   first; the rendering then differs from an unlimited one by -23 to -31 dB (energy), and the
-//   tracks that never need 48 voices not at all. 0.6 % of a core instead of 1.0.
+//   voice stealing by default. Without that protection the quietest released voices go first;
+//   against unlimited voices the rendering differs by -23 to -31 dB (energy) with 48 voices and
+//   by -23 to -25 dB with 32, less than switching the chorus off changes it (-16 to -18 dB); the
+//   tracks that never need more than 32 not at all. At 22.05 kHz with linear interpolation, 32
+//   voices cost 0.46 % of a core, 48 voices 0.64 %, unlimited 0.83 to 1.03 %.
 // - Linear interpolation instead of cubic saves a fifth of what is left; at 22.05 kHz with linear
 //   interpolation it differs from cubic by -32 dB, mostly above what the upsampler passes.
 // Reverb and chorus stay: the tracks ask for them, and at this rate they cost under 2 %.

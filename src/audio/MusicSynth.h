@@ -27,7 +27,7 @@ struct FluidDeleter {
 // measurements behind them).
 struct SynthSettings {
   int sampleRate = 22050;
-  int polyphony = 48;
+  int polyphony = 32;
   bool cubicInterpolation = false;  // else linear
   bool reverb = true;
   bool chorus = true;

@@ -3,8 +3,8 @@
 # runs (min-max beside it), for every screen size asked for:
 #   reel-run-music-on/off  CPU of the game during a reel run alone (1.7 s of its 1.9 s)
 #   xserver-reel-run       CPU of the X server during that reel run (Music off)
-#   idle-music-on/off      CPU of the game standing still, 3 s (with Music off, once the audio
-#                          device has rested)
+#   idle-music-on/off      CPU of the game standing still, 5 s with Music on (from 5 s after the
+#                          start), 3 s with Music off (once the audio device has rested)
 #   countup-flash          CPU of the game over the count-up and line flashing after a win, 3 s
 #   first-paint-ms         process start to first painted frame
 #   first-paint-cpu-ms     CPU time the game spent up to it (apart from waiting on a busy machine)
@@ -12,15 +12,21 @@
 #   rss-*-mb               resident memory at the end of that session, by kind: mapped files (the
 #                          program, its libraries, fonts), the image shared with the X server, and
 #                          the game's own (heap, pictures, the music synthesizer, stacks)
-# CPU is "% of one core": CPU time of all the process's threads (nanoseconds, from schedstat)
-# divided by the wall time of the same interval.
+#   uss-mb, pss-mb         at the same moment, from smaps_rollup: the pages only the game holds
+#                          (private clean + dirty), and its proportional share of all it maps
+# CPU is "% of one core": the process's CPU time (user + system, the nanoseconds of schedstat
+# summed over its threads) divided by the wall time of the same fixed interval. CPU time hardly
+# depends on what else the machine runs, so shared machines give usable figures; a thread that
+# ends inside the interval would take its time with it, which the game's threads do not.
 # Usage: bench/measure-process.sh [path/to/zorvani]
-# Environment: RUNS (default 5), SIZES (default "1024x768 1920x1080 3840x2160").
+# Environment: RUNS (default 5), SIZES (default "1024x768 1920x1080 3840x2160"),
+#   SESSIONS (default "first-paint music no-music"; any of them, e.g. "music" alone).
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 game="${1:-$root/build/release/bin/zorvani}"
 runs="${RUNS:-5}"
 sizes="${SIZES:-1024x768 1920x1080 3840x2160}"
+sessions=" ${SESSIONS:-first-paint music no-music} "
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb NO_FAKE_STAT=1 FAKETIME_DONT_FAKE_MONOTONIC=1
 # A frozen time of day seeds the game's chance so that the first spin of a new game wins: the
 # count-up and the line flashing follow every measured spin.
@@ -128,12 +134,17 @@ resident_by_kind() {
   record rss-mapped-files-mb "$files"
   record rss-x-shared-image-mb "$shm"
   record rss-game-own-mb "$own"
+  read -r uss pss < <(awk '/^Pss:/ {pss = $2} /^Private_(Clean|Dirty):/ {uss += $2}
+    END {printf "%.1f %.1f", uss / 1024, pss / 1024}' /proc/"$game_pid"/smaps_rollup)
+  record uss-mb "$uss"
+  record pss-mb "$pss"
 }
 
 session_with_music() {
   start_game || return 1
-  sleep 3  # the first track starts and its soundfont loads
-  measure idle-music-on "$game_pid" 3
+  # The first track starts and its soundfont loads; the sharp pictures are rendered and shown.
+  sleep 5
+  measure idle-music-on "$game_pid" 5
   spin_and_measure on
   sleep 2
   record peak-rss-mb "$(awk '/VmHWM/ {printf "%.1f", $2 / 1024}' /proc/"$game_pid"/status)"
@@ -173,9 +184,13 @@ for size in $sizes; do
   first_paint warm-up  # warm-up: caches filled, as on a player's second start
   for run in $(seq "$runs"); do
     echo "$size run $run of $runs" >&2
-    first_paint
-    session_with_music || echo "run $run with music failed; not counted" >&2
-    session_without_music || echo "run $run without music failed; not counted" >&2
+    [[ "$sessions" == *" first-paint "* ]] && first_paint
+    if [[ "$sessions" == *" music "* ]]; then
+      session_with_music || echo "run $run with music failed; not counted" >&2
+    fi
+    if [[ "$sessions" == *" no-music "* ]]; then
+      session_without_music || echo "run $run without music failed; not counted" >&2
+    fi
   done
   stop_screen
 done

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "ServerBuffer.h"
+
 namespace zorvani {
 
 AudioDevice::AudioDevice(StreamIdentity identity) {
@@ -21,9 +23,6 @@ AudioDevice::AudioDevice(StreamIdentity identity) {
   // every PULSE_PROP_<key> of the environment to its client's properties, which the server
   // gives the client's streams. A value the player set already stays.
   setenv("PULSE_PROP_media.role", "game", 0);
-  // libpulse takes the server's buffer from PULSE_LATENCY_MSEC when it is set; the player's own
-  // value stays.
-  setenv("PULSE_LATENCY_MSEC", std::to_string(kServerBufferMs).c_str(), 0);
   if (!identity.iconName.empty()) {
     setenv("PULSE_PROP_application.icon_name", identity.iconName.c_str(), 0);
   }
@@ -66,8 +65,9 @@ bool AudioDevice::Open() {
     return false;
   }
   if (sdlEvents_) SDL_FlushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
-  // No format changes allowed: SDL converts for the card, so the music renderer can always
-  // write 16-bit stereo at kFrequency, and sounds decoded before a rest play after it.
+  AskServerBuffer(kServerBufferMs);
+  // No format changes allowed: SDL converts for the card, so sounds decoded before a rest play
+  // after it.
   if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) {
     error_ = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

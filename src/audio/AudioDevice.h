@@ -30,13 +30,15 @@ class AudioDevice {
   // Frames per mixing call, about 12 ms: a sound started waits at most this long to be mixed,
   // and the end of a track is noticed within it.
   static constexpr int kChunkFrames = 512;
-  // How far ahead the sound server is asked to hold what was mixed (PulseAudio's target latency;
-  // SDL alone would ask for one mixing call). Measured with PipeWire's PulseAudio service on a
-  // two-core machine kept busy by stress-ng --cpu 2 and other work: SDL's own 23 ms left about
-  // two 5 ms holes a second in the music; 50 ms left none to a few a minute, the reel stops
-  // sounding about 40 ms after their call (worst about 55 ms); 70 ms and 100 ms left none but
-  // put every sound 60 to 90 ms late.
-  static constexpr int kServerBufferMs = 50;
+  // How much the sound server holds of what was mixed (ServerBuffer.h). The music has a stream
+  // of its own (MusicOutput), so this stream carries only the sound effects and its mixing calls
+  // only copy: the buffer is chosen for promptness. It also sets the server's processing cycle
+  // (about a quarter of it), and a short cycle is what a busy machine misses. Measured with
+  // PipeWire's PulseAudio service, 60 s of music with a spin every few seconds, on the two-core
+  // machine kept busy by stress-ng --cpu 2 and other builds: 30 ms left 11 one-cycle gaps a
+  // minute (reel stops 27 ms after their call), 40 ms four (35 ms), 45 ms none (37 ms, the worst
+  // 61 ms).
+  static constexpr int kServerBufferMs = 45;
 
   explicit AudioDevice(StreamIdentity identity = {});
   ~AudioDevice();

@@ -1,11 +1,7 @@
 #include "FluidMusicPlayer.h"
 
-#include <SDL_mixer.h>
-#include <fluidsynth.h>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include <algorithm>
+#include <cmath>
 
 #include "FileSearch.h"
 #include "MidiFile.h"
@@ -23,61 +19,43 @@ constexpr const char* kSoundfonts[] = {
     "/usr/share/soundfonts/default.sf2",
 };
 
-// The tracks are written at modest velocities; this brings them to a level that sits under the
-// sound effects without clipping when every part plays.
-constexpr double kSynthGain = 0.5;
-// The tracks sound at most about a hundred voices at once; 128 leaves room and keeps the voice
-// pool at half the library's default.
-constexpr int kPolyphony = 128;
+constexpr int kChannels = AudioDevice::kChannels;
+// Rendered at a time (device frames, about 12 ms): how closely the end of a track is placed.
+constexpr int kPieceFrames = 512;
+
+constexpr int Frames(int ms) {
+  return AudioDevice::kFrequency * ms / 1000;
+}
+
+SynthSettings GameSynthSettings() {
+  SynthSettings settings;
+  settings.sampleRate = AudioDevice::kFrequency / 2;  // doubled again by HalfBandUpsampler
+  return settings;
+}
+
+std::int16_t ToSample(float value) {
+  return static_cast<std::int16_t>(std::lrint(std::clamp(value * 32767.0f, -32768.0f, 32767.0f)));
+}
 
 }  // namespace
 
-void FluidDeleter::operator()(fluid_settings_t* settings) const {
-  delete_fluid_settings(settings);
-}
-void FluidDeleter::operator()(fluid_synth_t* synth) const {
-  delete_fluid_synth(synth);
-}
-void FluidDeleter::operator()(fluid_player_t* player) const {
-  delete_fluid_player(player);
-}
-
 FluidMusicPlayer::FluidMusicPlayer(const AudioDevice& device, std::string soundfont)
-    : device_(device), soundfont_(std::move(soundfont)) {}
+    : device_(device),
+      soundfont_(std::move(soundfont)),
+      synthFrames_(static_cast<std::size_t>(kPieceFrames / 2 * kChannels)),
+      deviceFrames_(static_cast<std::size_t>(kPieceFrames * kChannels)),
+      stream_(Frames(kAheadMs), Frames(kLowMs), kPieceFrames) {}
 
 FluidMusicPlayer::~FluidMusicPlayer() {
-  Unhook();
+  output_.Close();
+  Park();
+  thread_.reset();
 }
 
 std::string FluidMusicPlayer::FindSoundfont() {
   for (const char* path : kSoundfonts) {
     if (FileExists(path)) return path;
   }
-  return {};
-}
-
-std::string FluidMusicPlayer::StartSynth() {
-  if (synth_) return {};
-  const std::string font = soundfont_.empty() ? FindSoundfont() : soundfont_;
-  if (font.empty()) return "No General MIDI soundfont is installed (timgm6mb-soundfont)";
-  settings_.reset(new_fluid_settings());
-  if (!settings_) return "The MIDI synthesizer cannot start";
-  fluid_settings_setnum(settings_.get(), "synth.sample-rate", AudioDevice::kFrequency);
-  fluid_settings_setnum(settings_.get(), "synth.gain", kSynthGain);
-  fluid_settings_setint(settings_.get(), "synth.polyphony", kPolyphony);
-  // Only the instruments the tracks choose are read from the soundfont, when they choose them: a
-  // few hundred kilobytes instead of the whole 6 MB sample pool.
-  fluid_settings_setint(settings_.get(), "synth.dynamic-sample-loading", 1);
-  synth_.reset(new_fluid_synth(settings_.get()));
-  if (!synth_) return "The MIDI synthesizer cannot start";
-  if (fluid_synth_sfload(synth_.get(), font.c_str(), 1) == FLUID_FAILED) {
-    synth_.reset();
-    return "Cannot load the soundfont " + font;
-  }
-#ifdef __GLIBC__
-  // Reading the soundfont's tables leaves megabytes of freed buffers in the heap; give them back.
-  malloc_trim(0);
-#endif
   return {};
 }
 
@@ -89,66 +67,74 @@ std::string FluidMusicPlayer::Open(const std::string& path) {
   if (const std::string problem = CheckMidiFile(file.bytes); !problem.empty()) {
     return problem + ": " + path;
   }
-  if (std::string error = StartSynth(); !error.empty()) return error;
-  player_.reset(new_fluid_player(synth_.get()));
-  // The player keeps its own copy of the file's bytes.
-  if (!player_ ||
-      fluid_player_add_mem(player_.get(), file.bytes.data(), file.bytes.size()) != FLUID_OK) {
-    player_.reset();
-    return "The MIDI player cannot take the file: " + path;
+  if (!synth_) {
+    const std::string font = soundfont_.empty() ? FindSoundfont() : soundfont_;
+    if (font.empty()) return "No General MIDI soundfont is installed (timgm6mb-soundfont)";
+    synth_ = std::make_unique<MusicSynth>(font, GameSynthSettings());
   }
+  if (std::string error = synth_->Start(); !error.empty()) {
+    synth_.reset();
+    return error;
+  }
+  const std::lock_guard lock(renderMutex_);
+  if (!synth_->Load(file.bytes)) return "The MIDI player cannot take the file: " + path;
   return {};
 }
 
 void FluidMusicPlayer::Play(std::function<void()> ended) {
-  if (!player_) return;
-  Unhook();
+  if (!synth_ || !synth_->HasTrack()) return;
+  output_.Close();
+  Park();
+  stream_.Reset();
+  upsampler_.Reset();
   ended_ = std::move(ended);
-  endReported_ = false;
-  totalTicks_ = 0;
-  fluid_player_play(player_.get());
-  Hook();
+  parked_.store(false);
+  if (thread_) {
+    thread_->Wake();
+  } else {
+    thread_ = std::make_unique<RenderThread>([this] { RenderAhead(); });
+  }
+  output_.Open(&FluidMusicPlayer::Fill, this);
 }
 
 void FluidMusicPlayer::Close() {
-  Unhook();
-  player_.reset();
+  output_.Close();
+  Park();
   ended_ = nullptr;
-  // Cuts the voices still sounding and clears what the track set on the channels.
-  if (synth_) fluid_synth_system_reset(synth_.get());
-}
-
-void FluidMusicPlayer::Hook() {
-  Mix_HookMusic(&FluidMusicPlayer::Render, this);
-  hooked_ = true;
-}
-
-void FluidMusicPlayer::Unhook() {
-  // Mix_HookMusic takes the mixer's lock: once it returns, Render is not running and will not
-  // run again until it is hooked once more.
-  if (hooked_) Mix_HookMusic(nullptr, nullptr);
-  hooked_ = false;
-}
-
-void FluidMusicPlayer::Render(void* self, std::uint8_t* stream, int length) {
-  auto& me = *static_cast<FluidMusicPlayer*>(self);
-  const int frames = length / static_cast<int>(AudioDevice::kChannels * sizeof(std::int16_t));
-  // Rendering also advances the file player, whose clock runs on the synthesizer's samples.
-  fluid_synth_write_s16(me.synth_.get(), frames, stream, 0, 2, stream, 1, 2);
-  if (me.endReported_ || !me.player_) return;
-
-  fluid_player_t* player = me.player_.get();
-  // The length is known once the player has loaded the file, inside the first rendering.
-  if (me.totalTicks_ == 0) me.totalTicks_ = fluid_player_get_total_ticks(player);
-  // The player's own DONE comes only after the last voices have faded plus a grace period; the
-  // track's end is when its position passes the last event.
-  const bool atEnd =
-      (me.totalTicks_ > 0 && fluid_player_get_current_tick(player) >= me.totalTicks_) ||
-      fluid_player_get_status(player) == FLUID_PLAYER_DONE;
-  if (atEnd) {
-    me.endReported_ = true;
-    if (me.ended_) me.ended_();
+  if (synth_) {
+    const std::lock_guard lock(renderMutex_);
+    synth_->Unload();
   }
+}
+
+void FluidMusicPlayer::Park() {
+  parked_.store(true);
+  // Waits for a filling under way, which stops at its next piece.
+  const std::lock_guard lock(renderMutex_);
+}
+
+void FluidMusicPlayer::RenderAhead() {
+  const std::lock_guard lock(renderMutex_);
+  if (parked_.load()) return;
+  stream_.Fill([this](std::int16_t* out, int frames) { return RenderPiece(out, frames); },
+               parked_);
+}
+
+bool FluidMusicPlayer::RenderPiece(std::int16_t* out, int frames) {
+  const int synthFrames = frames / 2;
+  const bool ended = synth_->Render(synthFrames_.data(), synthFrames);
+  upsampler_.Process(synthFrames_.data(), synthFrames, deviceFrames_.data());
+  for (int i = 0; i < frames * kChannels; ++i) {
+    out[i] = ToSample(deviceFrames_[static_cast<std::size_t>(i)]);
+  }
+  return ended;
+}
+
+void FluidMusicPlayer::Fill(void* self, std::int16_t* out, int frames) {
+  auto& me = *static_cast<FluidMusicPlayer*>(self);
+  const MusicStream::Pulled pulled = me.stream_.Pull(out, frames);
+  if (pulled.wantsMore) me.thread_->Wake();
+  if (pulled.ended && me.ended_) me.ended_();
 }
 
 }  // namespace zorvani

@@ -1,29 +1,35 @@
 #pragma once
-// MIDI music: FluidSynth's file player and synthesizer render straight into SDL2_mixer's music
-// stream, so the player's position is known at every mixing call and the end of a track is
-// noticed within one call (a few milliseconds) of its last tick, not seconds later when the last
+// MIDI music: FluidSynth renders each track at half the device's rate, ahead of time, on a thread
+// of low priority (MusicStream, RenderThread); the music's own stream to the sound server
+// (MusicOutput) only copies what is ready.
+// The end of a track is told when its last event is heard, not seconds later when the last
 // voices have died away. The soundfont is loaded once, when the first track is opened.
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "AudioDevice.h"
+#include "HalfBandUpsampler.h"
+#include "MusicOutput.h"
 #include "MusicPlayer.h"
-
-typedef struct _fluid_hashtable_t fluid_settings_t;
-typedef struct _fluid_synth_t fluid_synth_t;
-typedef struct _fluid_player_t fluid_player_t;
+#include "MusicStream.h"
+#include "MusicSynth.h"
+#include "RenderThread.h"
 
 namespace zorvani {
 
-struct FluidDeleter {
-  void operator()(fluid_settings_t* settings) const;
-  void operator()(fluid_synth_t* synth) const;
-  void operator()(fluid_player_t* player) const;
-};
-
 class FluidMusicPlayer : public MusicPlayer {
  public:
+  // How much music is rendered ahead: a busy machine may hold the rendering thread back this
+  // long without a gap in the music. It is filled again once it has run down to kLowMs.
+  static constexpr int kAheadMs = 400;
+  static constexpr int kLowMs = 200;
+
   // With `soundfont` empty the machine's General MIDI soundfont is looked up (FindSoundfont).
   explicit FluidMusicPlayer(const AudioDevice& device, std::string soundfont = {});
   ~FluidMusicPlayer() override;
@@ -38,23 +44,31 @@ class FluidMusicPlayer : public MusicPlayer {
   static std::string FindSoundfont();
 
  private:
-  static void Render(void* self, std::uint8_t* stream, int length);
-  std::string StartSynth();
-  void Hook();
-  void Unhook();
+  // The music stream's fill function, on its SDL audio thread.
+  static void Fill(void* self, std::int16_t* out, int frames);
+  // On the rendering thread.
+  void RenderAhead();
+  bool RenderPiece(std::int16_t* out, int frames);
+  // Returns once the rendering thread has put the track down; it renders nothing until Play.
+  void Park();
 
   const AudioDevice& device_;
   std::string soundfont_;
-  std::unique_ptr<fluid_settings_t, FluidDeleter> settings_;
-  std::unique_ptr<fluid_synth_t, FluidDeleter> synth_;
-  std::unique_ptr<fluid_player_t, FluidDeleter> player_;
-  bool hooked_ = false;
+  std::unique_ptr<MusicSynth> synth_;
 
-  // Read and written by Render on the audio thread; everything else changes them only while
-  // Render is unhooked from the mixer.
+  // The rendering thread's, while it holds renderMutex_; the window thread's while parked.
+  std::mutex renderMutex_;
+  std::atomic<bool> parked_{true};
+  HalfBandUpsampler upsampler_;
+  std::vector<float> synthFrames_;
+  std::vector<float> deviceFrames_;
+  MusicStream stream_;
+
+  // Changed only while the output is closed.
   std::function<void()> ended_;
-  bool endReported_ = false;
-  int totalTicks_ = 0;
+
+  std::unique_ptr<RenderThread> thread_;  // started with the first track
+  MusicOutput output_;  // closed first: it reads everything above
 };
 
 }  // namespace zorvani

@@ -60,7 +60,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), messages_(this) {
   manual_ = std::make_unique<ManualWindowOpener>(this, zoom);
   menus_ = new MainMenus(*this);
   connect(menus_, &MainMenus::triggered, this, &MainWindow::onMenuCommand);
-  placer_ = new WindowPlacer(*this);
+  placer_ = new WindowPlacer(*this, messages_);
   connect(placer_, &WindowPlacer::fullScreenChanged, menus_, &MainMenus::ShowFullScreen);
 
   const ProgramPaths paths = ProgramPathsOf(CurrentExecutablePath());

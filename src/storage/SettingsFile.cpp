@@ -1,6 +1,7 @@
 #include "SettingsFile.h"
 
-#include <span>
+#include <cerrno>
+#include <cstring>
 
 #include "FileReplacement.h"
 #include "Messages.h"
@@ -9,7 +10,7 @@
 namespace zorvani {
 namespace {
 
-// A settings file that cannot be written is not the player's news (see SettingsFile.h).
+// The caller is given the reason instead (see SettingsFile.h).
 struct UntoldMessages : Messages {
   void ShowInformation(std::string_view) override {}
 };
@@ -33,13 +34,24 @@ SettingsSection SettingsFile::ReadSection(std::string_view section) const {
   return SettingsSection(file_.ReadSection(section));
 }
 
-bool SettingsFile::WriteSection(std::string_view section,
-                                std::initializer_list<IniEntry> entries) const {
-  if (Path().empty() || !CreateFolders(ParentDirectory(Path()))) return false;
+bool SettingsFile::WriteSection(std::string_view section, std::span<const IniEntry> entries,
+                                std::string* reason) const {
+  const auto failed = [&](const std::string& why) {
+    if (reason != nullptr) *reason = why;
+    return false;
+  };
+  if (Path().empty())
+    return failed("there is no settings folder (neither XDG_CONFIG_HOME nor HOME is set)");
+  const std::string folder = ParentDirectory(Path());
+  errno = 0;
+  if (!CreateFolders(folder))
+    return failed(errno != 0 ? std::strerror(errno) : folder + " is not a folder");
   file_.RemoveLeftoversOfKilledRuns();
+  errno = 0;
   UntoldMessages untold;
-  return file_.WriteSection(section, std::span<const IniEntry>(entries.begin(), entries.size()),
-                            untold);
+  if (file_.WriteSection(section, entries, untold)) return true;
+  // The system call that failed left its reason; a file refused for what it holds leaves none.
+  return failed(errno != 0 ? std::strerror(errno) : "its text could not be read");
 }
 
 }  // namespace zorvani

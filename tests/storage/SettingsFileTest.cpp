@@ -121,10 +121,20 @@ TEST_F(SettingsFileTest, AWriteChangesOnlyItsKeys) {
             "Maximized=false\nPosition=@Point(1 2)\n");
 }
 
-TEST_F(SettingsFileTest, WithoutAWritableFolderNothingIsRememberedAndNothingTold) {
+TEST_F(SettingsFileTest, WithoutAWritableFolderNothingIsRememberedAndTheCallerGetsTheReason) {
   WriteText(config_ / "zorvani", "a file where the folder belongs");
   EXPECT_FALSE(RememberSkinChoice("neon"));
   EXPECT_EQ(RecallSkinChoice(), "");
+  // The caller who wants to tell the player gets the reason.
+  std::string reason;
+  EXPECT_FALSE(
+      SettingsFile("window.ini").WriteSection("Window", {{"Size", "@Size(800 621)"}}, &reason));
+  EXPECT_EQ(reason, (config_ / "zorvani").string() + " is not a folder");
+  fs::remove(config_ / "zorvani");
+  fs::create_directories(config_ / "zorvani" / "window.ini");  // a folder where the file goes
+  EXPECT_FALSE(
+      SettingsFile("window.ini").WriteSection("Window", {{"Size", "@Size(800 621)"}}, &reason));
+  EXPECT_EQ(reason, "Is a directory");
 }
 
 TEST_F(SettingsFileTest, TheSkinChoiceIsRememberedInSkinIni) {

@@ -131,8 +131,10 @@ start_weston() {  # WIDTH HEIGHT
   start_virtual_screen "$1x$2" || fail "Xvfb did not start"
   local run="$scratch/weston"
   mkdir -p -m 700 "$run"
-  # A black background, so that the window stands out from it.
-  printf '[shell]\nbackground-color=0xff000000\npanel-position=top\n' >"$scratch/weston.ini"
+  # A black background, so that the window stands out from it, and a grey panel that stands out
+  # from the background.
+  printf '[shell]\nbackground-color=0xff000000\npanel-color=0xff505050\npanel-position=top\n' \
+    >"$scratch/weston.ini"
   XDG_RUNTIME_DIR="$run" weston --config="$scratch/weston.ini" --backend=x11-backend.so \
     --use-pixman --width="$1" --height="$2" --socket=wayland-test >"$scratch/weston.log" 2>&1 &
   compositor_pid=$!
@@ -150,10 +152,21 @@ weston_panel() {  # the panel's height, once it is drawn
   /usr/bin/convert "$scratch/panel.png" -alpha off -separate -evaluate-sequence max -threshold 12% \
     "$scratch/panel.miff"
   profile "$scratch/panel.miff" y "$width" "$height" |
-    awk '$1 < 0.99 { if (NR > 1) { print NR - 1; found = 1 } exit } END { exit !found }'
+    awk '$1 < 0.9 { if (NR > 1) { print NR - 1; found = 1 } exit } END { exit !found }'
+}
+
+compositor_ended() {  # it may linger unreaped: it is this script's child
+  local state
+  state="$(ps -o stat= -p "$compositor_pid" 2>/dev/null)" || return 0
+  [[ "$state" == Z* ]]
 }
 
 stop_desktop() {
+  # Sway asked to leave ends its bar first; a signal would leave the bar to whoever reaps it.
+  if [[ "$desktop" == sway ]]; then
+    swaymsg -s "$SWAYSOCK" exit >/dev/null 2>&1 || true
+    wait_for compositor_ended || true
+  fi
   kill "$compositor_pid" 2>/dev/null || true
   wait "$compositor_pid" 2>/dev/null || true
   stop_virtual_screen
@@ -180,7 +193,7 @@ measure() {
     # Full screen covers the panel, whose top row is then no longer drawn across the output.
     /usr/bin/convert "$scratch/shot.png" -alpha off -crop "${width}x1+0+0" +repage -separate \
       -evaluate-sequence max -threshold 12% "$scratch/top.miff"
-    if awk '{ exit !($1 < 0.99) }' < <(profile "$scratch/top.miff" y "$width" 1); then
+    if awk '{ exit !($1 < 0.9) }' < <(profile "$scratch/top.miff" y "$width" 1); then
       fullscreen=1 window="0 0 $width $height"
     else
       # The window with the title bar it draws: what stands out from the black background.

@@ -21,6 +21,7 @@
 #include "BorrowDialog.h"
 #include "DialogZoom.h"
 #include "MainWindow.h"
+#include "WindowPlacement.h"
 
 namespace zorvani {
 namespace {
@@ -305,15 +306,15 @@ void WriteWindowIni(const PrivateSettings& settings, const QByteArray& window) {
   file.write("[Window]\n" + window);
 }
 
+// Where a window opens with nothing remembered, once its frame is known.
+QRect OpeningPlaceOf(const MainWindow& window) {
+  const QRect frame = window.frameGeometry(), client = window.geometry();
+  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                         frame.right() - client.right(), frame.bottom() - client.bottom());
+  return OpeningGeometry(window.screen()->availableGeometry(), margins, window.menuBar()->height());
+}
+
 TEST(WindowSizeTest, AnAbsurdRememberedPlaceOrSizeGivesWayToTheOpeningSize) {
-  QRect opening;
-  {
-    PrivateSettings settings;
-    ModalWatcher watcher;
-    MainWindow window;
-    ShowAndWaitIdle(window);
-    opening = window.geometry();
-  }
   const char* const files[] = {
       "Position=@Point(2147483646 100)\nSize=@Size(1000 700)\n",
       "Position=@Point(-2147483648 -2147483648)\nSize=@Size(2147483647 2147483647)\n",
@@ -327,17 +328,25 @@ TEST(WindowSizeTest, AnAbsurdRememberedPlaceOrSizeGivesWayToTheOpeningSize) {
     PrivateSettings settings;
     ModalWatcher watcher;
     WriteWindowIni(settings, ini);
+    QSize opening;
     {
       MainWindow window;
       ShowAndWaitIdle(window);
-      EXPECT_EQ(window.geometry(), opening);
+      WaitFor([&] { return window.geometry() == OpeningPlaceOf(window); }, 2000);
+      EXPECT_EQ(window.geometry(), OpeningPlaceOf(window));
       EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+      WaitFor(
+          [&] {
+            return window.Painter().Surface().width() == window.View()->FittingCabinetWidth();
+          },
+          2000);
       ExpectCabinetFillsTheView(window);
+      opening = window.size();
       window.close();
     }
     // What is kept for the next run is a size the window can be played at.
     QSettings kept(settings.Path() + QStringLiteral("/zorvani/window.ini"), QSettings::IniFormat);
-    EXPECT_EQ(kept.value(QStringLiteral("Window/Size")).toSize(), opening.size());
+    EXPECT_EQ(kept.value(QStringLiteral("Window/Size")).toSize(), opening);
   }
 }
 

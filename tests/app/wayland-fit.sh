@@ -24,6 +24,10 @@ desktop="$1" game="$2" extent="$3" keep="${4:-}"
 start_scratch "wayland-$desktop"
 player_home "$scratch/home"
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=wayland
+# Under the sanitizers: Qt's Wayland platform leaves its proxies to the end of the process, which
+# scripts/lsan-suppressions.txt names by library; the quick unwinder stops at the first library
+# frame, so the stacks are walked in full for the suppression to see it.
+if [[ -n "${ASAN_OPTIONS:-}" ]]; then export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"; fi
 unset QT_SCALE_FACTOR DISPLAY WAYLAND_DISPLAY
 app_id=example.kestrelworks.zorvani
 
@@ -256,7 +260,8 @@ start_game() {
 
 close_game() {
   kill "$game_pid"
-  wait "$game_pid" || fail "the game did not close cleanly: $(tail -5 "$scratch/game.log")"
+  wait "$game_pid" || fail "the game did not close cleanly: $(grep -A30 -m3 -e 'leak of' -e 'ERROR:' \
+    "$scratch/game.log" || tail -5 "$scratch/game.log")"
 }
 
 press() {  # KEY (X keysym name)

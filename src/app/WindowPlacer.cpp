@@ -116,6 +116,15 @@ void WindowPlacer::CheckFrameFits() {
   const QMargins frame = FrameOf(window_);
   if (frame.isNull() && check != kUnframedAfterChecks) return;
   if (!frame.isNull()) frameCheckTimer_.stop();
+  if (placeFrameWhenKnown_) {
+    // Back from the full screen it opened in: the remembered frame corner, now that the frame's
+    // margins are known again.
+    placeFrameWhenKnown_ = false;
+    const QRect client(planned_.framePosition + QPoint(frame.left(), frame.top()),
+                       planned_.clientSize);
+    if (window_.geometry() != client) window_.setGeometry(client);
+    return;
+  }
   const QRect available = window_.screen()->availableGeometry();
   // A window placed on a guess of the frame takes its best size and centre once the real frame
   // is known; a remembered place stays unless it does not fit.
@@ -151,8 +160,9 @@ void WindowPlacer::RestoreAfterFullScreen() {
     if (window_.geometry() != beforeFullScreen_) window_.setGeometry(beforeFullScreen_);
     return;
   }
-  // Opened full screen: the remembered frame position, fitted once the frame is known.
-  PlaceAt(planned_);
+  // Opened full screen: only the remembered frame corner is known, placed once the frame is.
+  window_.resize(planned_.clientSize);
+  placeFrameWhenKnown_ = true;
   NoteShown();
 }
 

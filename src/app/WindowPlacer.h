@@ -56,6 +56,7 @@ class WindowPlacer : public QObject {
   QRect beforeFullScreen_;
   QPoint beforeFullScreenFrame_;  // and its frame's corner then, to be remembered
   bool startFullScreen_ = false, startMaximized_ = false, rememberedPlace_ = false;
+  bool placeFrameWhenKnown_ = false;  // back from opening full screen, the frame not yet known
   bool toldUnwritable_ = false;
   QTimer frameCheckTimer_;  // until the window manager has told the frame's size
   int frameChecksLeft_ = 0;

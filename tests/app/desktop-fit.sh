@@ -4,7 +4,8 @@
 # work area the desktop leaves, and the cabinet's bottom light strip must show on the screen; the
 # window shows the game's icon. Ten rounds of F11 and Esc, and three of maximize and restore (a
 # double click on the title bar), leave the frame exactly where it was. A window the player made
-# 660 x 520 opens there again at that size, with the whole cabinet in it.
+# 660 x 520 opens there again at that size, with the whole cabinet in it, and left in full screen
+# it opens full screen and Esc brings its frame back to that place.
 #   tests/app/desktop-fit.sh path/to/zorvani [folder for the screenshots]
 set -euo pipefail
 scripts="$(dirname "${BASH_SOURCE[0]}")/../../scripts"
@@ -16,9 +17,10 @@ player_home "$scratch/home"
 export SDL_AUDIODRIVER=dummy
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 
-wait_for() {  # tries a command for up to 30 s (the machine may be busy)
-  for _ in $(seq 300); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-  return 1
+wait_for() {  # tries a command for up to 60 s (the machine may be busy)
+  local until=$((SECONDS + 60))
+  while ((SECONDS < until)); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  "$@" >/dev/null 2>&1
 }
 
 on_desktop() {  # WIDTH HEIGHT
@@ -166,6 +168,16 @@ check_small_window() {
   stop_game
   grep -q '^Size=@Size(660 520)$' "$XDG_CONFIG_HOME/zorvani/window.ini" ||
     fail "the 660 x 520 window was kept as $(grep '^Size=' "$XDG_CONFIG_HOME/zorvani/window.ini")"
+  # Left in full screen, it opens full screen next time, and Esc brings its frame back there.
+  sed -i 's/^FullScreen=false$/FullScreen=true/' "$XDG_CONFIG_HOME/zorvani/window.ini"
+  start_game
+  wait_for window_state_has "$wid" FULLSCREEN || fail "the window did not open full screen again"
+  xdotool windowactivate --sync "$wid"
+  xdotool key Escape
+  wait_for frame_back_at "$wid" "100 60 662 545" ||
+    fail "out of the full screen it opened in, the frame is at $fx,$fy ${fw}x$fh, not 100,60 662x545"
+  echo "  opened full screen, then Esc: frame ${fw}x$fh+$fx+$fy"
+  stop_game
 }
 
 for size in 1366x768 1920x1080; do

@@ -72,7 +72,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), messages_(this) {
   connect(menus_, &MainMenus::triggered, this, &MainWindow::onMenuCommand);
   display_->SetReduceMotion(RecallReduceMotion());
   menus_->Action(MenuCommand::ReduceMotion)->setChecked(display_->ReduceMotion());
-  placer_ = new WindowPlacer(*this);
+  placer_ = new WindowPlacer(*this, messages_);
   connect(placer_, &WindowPlacer::fullScreenChanged, menus_, &MainMenus::ShowFullScreen);
 
   const ProgramPaths paths = ProgramPathsOf(CurrentExecutablePath());

@@ -22,36 +22,63 @@ QMargins FrameOf(const QWidget& window) {
           frame.bottom() - client.bottom()};
 }
 
+QList<QRect> AvailableAreas() {
+  QList<QRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens())
+    areas.append(screen->availableGeometry());
+  return areas;
+}
+
 constexpr int kFrameChecks = 100, kUnframedAfterChecks = 20;
 
 }  // namespace
 
-WindowPlacer::WindowPlacer(QMainWindow& window) : QObject(&window), window_(window) {
+WindowPlacer::WindowPlacer(QMainWindow& window, Messages& messages)
+    : QObject(&window),
+      window_(window),
+      messages_(messages),
+      wayland_(QGuiApplication::platformName() == QLatin1String("wayland")) {
   frameCheckTimer_.setInterval(100);
   connect(&frameCheckTimer_, &QTimer::timeout, this, &WindowPlacer::CheckFrameFits);
 }
 
 int WindowPlacer::Plan() {
   const WindowMemory memory = RecallWindow();
+  const QList<QRect> areas = AvailableAreas();
   QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect remembered(memory.normal.framePosition, memory.normal.clientSize);
-  if (memory.known) {
-    if (QScreen* onIt = QGuiApplication::screenAt(remembered.center())) screen = onIt;
-  }
-  const QRect available = screen->availableGeometry();
   const int menuBarHeight = window_.menuBar()->sizeHint().height();
-  // A remembered place is taken while it still lies on the screen (which may have changed).
-  rememberedPlace_ = memory.known && available.contains(remembered);
-  if (rememberedPlace_) {
-    planned_ = memory.normal;
+  // Never smaller than the smallest cabinet, unless the screen itself is.
+  const QSize minimum =
+      MinimumClientSize(menuBarHeight).boundedTo(screen->availableGeometry().size());
+  window_.setMinimumSize(minimum);
+  rememberedPlace_ = false;
+  if (wayland_) {
+    // The compositor places the window: only a size is asked for, the remembered one if any.
+    const bool usable = memory.clientSize && UsableSize(*memory.clientSize, minimum, areas);
+    planned_ = {QPoint(), usable ? *memory.clientSize
+                                 : WaylandOpeningSize(screen->availableGeometry(), menuBarHeight)};
   } else {
-    const QMargins frame = GuessedFrame();
-    const QRect client = OpeningGeometry(available, frame, menuBarHeight);
-    planned_ = {client.topLeft() - QPoint(frame.left(), frame.top()), client.size()};
+    // A remembered place is taken while it lies on a screen (which may have changed) and is a
+    // size a window can have; anything else in the file is replaced by the opening place.
+    if (memory.framePosition && memory.clientSize) {
+      const Placement remembered{*memory.framePosition, *memory.clientSize};
+      rememberedPlace_ = UsablePlacement(remembered, minimum, areas);
+      if (rememberedPlace_) {
+        planned_ = remembered;
+        const QRect place(remembered.framePosition, remembered.clientSize);
+        if (QScreen* onIt = QGuiApplication::screenAt(place.center())) screen = onIt;
+      }
+    }
+    if (!rememberedPlace_) {
+      const QMargins frame = GuessedFrame();
+      const QRect client = OpeningGeometry(screen->availableGeometry(), frame, menuBarHeight);
+      planned_ = {client.topLeft() - QPoint(frame.left(), frame.top()), client.size()};
+    }
   }
-  beforeFullScreen_ = planned_;
+  beforeFullScreen_ = QRect();
   startFullScreen_ = memory.fullScreen;
   startMaximized_ = memory.maximized && !memory.fullScreen;
+  const QRect available = screen->availableGeometry();
   QSize view = planned_.clientSize - QSize(0, menuBarHeight);
   if (startFullScreen_) view = screen->geometry().size();
   if (startMaximized_) view = available.size() - QSize(0, menuBarHeight);
@@ -60,7 +87,7 @@ int WindowPlacer::Plan() {
 
 void WindowPlacer::PlaceAt(const Placement& placement) {
   window_.resize(placement.clientSize);
-  window_.move(placement.framePosition);
+  if (!wayland_) window_.move(placement.framePosition);
 }
 
 void WindowPlacer::PlaceWindow() {
@@ -73,6 +100,8 @@ void WindowPlacer::PlaceWindow() {
 }
 
 void WindowPlacer::NoteShown() {
+  // A Wayland compositor tells the window its size; its frame and place are its own business.
+  if (wayland_) return;
   frameChecksLeft_ = kFrameChecks;
   frameCheckTimer_.start();
 }
@@ -87,6 +116,15 @@ void WindowPlacer::CheckFrameFits() {
   const QMargins frame = FrameOf(window_);
   if (frame.isNull() && check != kUnframedAfterChecks) return;
   if (!frame.isNull()) frameCheckTimer_.stop();
+  if (placeFrameWhenKnown_) {
+    // Back from the full screen it opened in: the remembered frame corner, now that the frame's
+    // margins are known again.
+    placeFrameWhenKnown_ = false;
+    const QRect client(planned_.framePosition + QPoint(frame.left(), frame.top()),
+                       planned_.clientSize);
+    if (window_.geometry() != client) window_.setGeometry(client);
+    return;
+  }
   const QRect available = window_.screen()->availableGeometry();
   // A window placed on a guess of the frame takes its best size and centre once the real frame
   // is known; a remembered place stays unless it does not fit.
@@ -94,28 +132,38 @@ void WindowPlacer::CheckFrameFits() {
   if (FrameFits(window_.geometry(), frame, available) &&
       (rememberedPlace_ || client == window_.geometry()))
     return;
-  PlaceAt({client.topLeft() - QPoint(frame.left(), frame.top()), client.size()});
+  window_.setGeometry(client);
 }
 
 void WindowPlacer::SetFullScreen(bool on) {
   const bool wasFullScreen = window_.windowState().testFlag(Qt::WindowFullScreen);
-  if (on && !wasFullScreen && window_.isVisible() && !window_.isMaximized())
-    beforeFullScreen_ = CurrentPlacement();
+  if (on && !wasFullScreen && window_.isVisible() && !window_.isMaximized()) {
+    beforeFullScreen_ = window_.geometry();
+    beforeFullScreenFrame_ = window_.pos();
+  }
   // The menu bar would take the cabinet's room; F11 and Esc lead back.
   window_.menuBar()->setVisible(!on);
   window_.setWindowState(on ? window_.windowState() | Qt::WindowFullScreen
                             : window_.windowState() & ~Qt::WindowFullScreen);
-  // Back in the place it had: not every platform restores it (a window that opened full screen
-  // has only its remembered place). Once the state has changed, so that the frame is counted.
-  if (!on && wasFullScreen) {
-    QTimer::singleShot(0, this, [this] {
-      if (window_.isFullScreen() || window_.isMaximized()) return;
-      if (window_.size() != beforeFullScreen_.clientSize ||
-          window_.pos() != beforeFullScreen_.framePosition)
-        PlaceAt(beforeFullScreen_);
-    });
-  }
+  // Back in the place it had: not every window manager restores it (a window that opened full
+  // screen has only its remembered place). A Wayland compositor does, and is not to be fought.
+  if (!on && wasFullScreen && !wayland_)
+    QTimer::singleShot(0, this, &WindowPlacer::RestoreAfterFullScreen);
   emit fullScreenChanged(on);
+}
+
+void WindowPlacer::RestoreAfterFullScreen() {
+  if (window_.isFullScreen() || window_.isMaximized()) return;
+  if (beforeFullScreen_.isValid()) {
+    // The client's own rectangle: the frame is not counted yet (its margins still read as they
+    // were in full screen), and a frame position would put the client where the frame was.
+    if (window_.geometry() != beforeFullScreen_) window_.setGeometry(beforeFullScreen_);
+    return;
+  }
+  // Opened full screen: only the remembered frame corner is known, placed once the frame is.
+  window_.resize(planned_.clientSize);
+  placeFrameWhenKnown_ = true;
+  NoteShown();
 }
 
 void WindowPlacer::NoteStateChanged() {
@@ -124,24 +172,29 @@ void WindowPlacer::NoteStateChanged() {
   emit fullScreenChanged(on);
 }
 
-void WindowPlacer::Remember() const {
+void WindowPlacer::Remember() {
   WindowMemory memory;
-  memory.known = true;
   memory.fullScreen = window_.isFullScreen();
   memory.maximized = window_.isMaximized();
+  Placement normal = CurrentPlacement();
   if (memory.fullScreen) {
-    memory.normal = beforeFullScreen_;
+    normal = beforeFullScreen_.isValid()
+                 ? Placement{beforeFullScreenFrame_, beforeFullScreen_.size()}
+                 : planned_;
   } else if (memory.maximized) {
-    const QRect normal = window_.normalGeometry();
-    memory.normal =
-        normal.isValid()
-            ? Placement{normal.topLeft() - (window_.geometry().topLeft() - window_.pos()),
-                        normal.size()}
-            : planned_;
-  } else {
-    memory.normal = CurrentPlacement();
+    const QRect restored = window_.normalGeometry();
+    const QPoint frameOffset = window_.geometry().topLeft() - window_.pos();
+    normal = restored.isValid() ? Placement{restored.topLeft() - frameOffset, restored.size()}
+                                : planned_;
   }
-  RememberWindow(memory);
+  // A window squeezed by its surroundings opens at a size it can be played at next time.
+  memory.clientSize = normal.clientSize.expandedTo(window_.minimumSize());
+  if (!wayland_) memory.framePosition = normal.framePosition;
+  const std::optional<std::string> failure = RememberWindow(memory);
+  if (failure && !toldUnwritable_) {
+    toldUnwritable_ = true;
+    messages_.ShowInformation(*failure);
+  }
 }
 
 }  // namespace zorvani

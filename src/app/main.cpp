@@ -14,8 +14,10 @@
 
 #include "AppInfo.h"
 #include "CommandLine.h"
+#include "GameIcon.h"
 #include "MainWindow.h"
 #include "ProcessMemory.h"
+#include "ProgramPaths.h"
 #include "QuitOnSignal.h"
 #include "SkinExport.h"
 
@@ -116,8 +118,13 @@ int main(int argc, char* argv[]) {
   int qtArgc = static_cast<int>(qtArguments.size());
   qtArguments.push_back(nullptr);
   QApplication application(qtArgc, qtArguments.data());
-  QGuiApplication::setDesktopFileName(
-      QString::fromUtf8(appId.data(), static_cast<qsizetype>(appId.size())));
+  const QString desktopId = QString::fromUtf8(appId.data(), static_cast<qsizetype>(appId.size()));
+  QGuiApplication::setDesktopFileName(desktopId);
+  // The icon installed for the menu entry (X11 shows the window's own; Wayland finds it through
+  // the desktop file's name).
+  QApplication::setWindowIcon(zorvani::GameIcon(
+      QString::fromStdString(zorvani::ProgramPathsOf(zorvani::CurrentExecutablePath()).ProgramDir),
+      desktopId));
   QApplication::setApplicationVersion(QString::fromUtf8(
       zorvani::kVersion.data(), static_cast<qsizetype>(zorvani::kVersion.size())));
   // The application's title. Not set as the display name, which Qt would append to the window

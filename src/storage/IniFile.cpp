@@ -131,31 +131,31 @@ std::optional<std::string> IniFile::ReadProblem() const {
   return reason;
 }
 
+std::string IniFile::WriteSectionOrReason(std::string_view section,
+                                          std::span<const IniEntry> entries) const {
+  if (path_.empty()) return "No folder for settings is known";
+  if (inSettingsDirectory_ && !CreateFolders(ParentDirectory(path_))) return SystemReason(errno);
+  const std::string target = RealTarget(path_);
+
+  std::string original;
+  std::string reason;
+  // An unreadable file is never replaced by one holding only this section.
+  const std::optional<DecodedText> file = LoadText(target, &original, &reason);
+  if (!file) return reason;
+  const std::string text = SetIniTextSection(file->Text, section, entries);
+  const std::string contents = EncodeText(text, file->Encoding, file->ByteOrderMark);
+
+  const bool doubtful = !file->Faithful || original.size() > kLargestTrustedIniFile;
+  if (doubtful && contents != original && !KeepBackupCopy(target, original, BackupDate())) {
+    return SystemReason(errno);
+  }
+  if (!ReplaceFileContents(target, contents)) return SystemReason(errno);
+  return {};
+}
+
 bool IniFile::WriteSection(std::string_view section, std::span<const IniEntry> entries,
                            Messages& messages) const {
-  // Empty when written, else why not.
-  const auto write = [&]() -> std::string {
-    if (path_.empty()) return "No folder for settings is known";
-    if (inSettingsDirectory_ && !CreateFolders(ParentDirectory(path_))) return SystemReason(errno);
-    const std::string target = RealTarget(path_);
-
-    std::string original;
-    std::string reason;
-    // An unreadable file is never replaced by one holding only this section.
-    const std::optional<DecodedText> file = LoadText(target, &original, &reason);
-    if (!file) return reason;
-    const std::string text = SetIniTextSection(file->Text, section, entries);
-    const std::string contents = EncodeText(text, file->Encoding, file->ByteOrderMark);
-
-    const bool doubtful = !file->Faithful || original.size() > kLargestTrustedIniFile;
-    if (doubtful && contents != original && !KeepBackupCopy(target, original, BackupDate())) {
-      return SystemReason(errno);
-    }
-    if (!ReplaceFileContents(target, contents)) return SystemReason(errno);
-    return {};
-  };
-
-  const std::string reason = write();
+  const std::string reason = WriteSectionOrReason(section, entries);
   if (reason.empty()) return true;
   messages.ShowInformation(WriteRefusal(FileName(), reason));
   return false;

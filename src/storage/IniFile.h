@@ -91,6 +91,9 @@ class IniFile {
   // returned.
   bool WriteSection(std::string_view section, std::span<const IniEntry> entries,
                     Messages& messages) const;
+  // The same, telling no one: empty when written, else the reason ("Permission denied").
+  std::string WriteSectionOrReason(std::string_view section,
+                                   std::span<const IniEntry> entries) const;
 
   // Removes what an earlier run killed in the middle of a write left beside the file.
   void RemoveLeftoversOfKilledRuns() const;

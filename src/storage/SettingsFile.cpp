@@ -11,11 +11,6 @@
 namespace zorvani {
 namespace {
 
-// A settings file that cannot be written is not the player's news (see SettingsFile.h).
-struct UntoldMessages : Messages {
-  void ShowInformation(std::string_view) override {}
-};
-
 std::string SettingsPath(std::string_view fileName) {
   const std::string config = ConfigHome();
   return config.empty() ? std::string() : config + "/zorvani/" + std::string(fileName);
@@ -35,22 +30,30 @@ SettingsSection SettingsFile::ReadSection(std::string_view section) const {
   return SettingsSection(file_.ReadSection(section));
 }
 
-bool SettingsFile::WriteSection(std::string_view section,
-                                std::initializer_list<IniEntry> entries) const {
-  UntoldMessages untold;
-  return WriteSection(section, entries, untold);
+bool SettingsFile::WriteSection(std::string_view section, std::span<const IniEntry> entries,
+                                std::string* reason) const {
+  const auto failed = [&](const std::string& why) {
+    if (reason != nullptr) *reason = why;
+    return false;
+  };
+  if (Path().empty())
+    return failed("there is no settings folder (neither XDG_CONFIG_HOME nor HOME is set)");
+  const std::string folder = ParentDirectory(Path());
+  errno = 0;
+  if (!CreateFolders(folder))
+    return failed(errno != 0 ? std::strerror(errno) : folder + " is not a folder");
+  file_.RemoveLeftoversOfKilledRuns();
+  const std::string why = file_.WriteSectionOrReason(section, entries);
+  return why.empty() || failed(why);
 }
 
 bool SettingsFile::WriteSection(std::string_view section, std::initializer_list<IniEntry> entries,
                                 Messages& messages) const {
-  if (Path().empty()) return false;  // no home: nothing can be remembered, nor expected to be
-  if (!CreateFolders(ParentDirectory(Path()))) {
-    messages.ShowInformation(WriteRefusal(file_.FileName(), std::strerror(errno)));
-    return false;
-  }
-  file_.RemoveLeftoversOfKilledRuns();
-  return file_.WriteSection(section, std::span<const IniEntry>(entries.begin(), entries.size()),
-                            messages);
+  std::string reason;
+  if (WriteSection(section, entries, &reason)) return true;
+  // Without a settings folder nothing can be remembered, nor expected to be.
+  if (!Path().empty()) messages.ShowInformation(WriteRefusal(file_.FileName(), reason));
+  return false;
 }
 
 }  // namespace zorvani

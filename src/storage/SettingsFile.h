@@ -3,10 +3,12 @@
 // (window.ini, skin.ini), never in the saved games. They are INI files as IniFile reads and
 // writes them (only the keys set change; written whole and renamed into place), with values in
 // the form SettingsValues.h describes. A settings file that cannot be read only means that
-// nothing is remembered; a write the player asked for (a skin chosen) can tell why it failed.
+// nothing is remembered; a write that fails gives its reason to the caller, who decides whether
+// it is the player's news.
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,8 +41,15 @@ class SettingsFile {
   SettingsSection ReadSection(std::string_view section) const;
 
   // Sets the keys of `section` to values made by the Encode functions of SettingsValues.h,
-  // creating the folder when it is missing; false when the file could not be written.
-  bool WriteSection(std::string_view section, std::initializer_list<IniEntry> entries) const;
+  // creating the folder when it is missing; false when the file could not be written, with the
+  // reason in words ("Permission denied") in `reason` when it is given.
+  bool WriteSection(std::string_view section, std::span<const IniEntry> entries,
+                    std::string* reason = nullptr) const;
+  bool WriteSection(std::string_view section, std::initializer_list<IniEntry> entries,
+                    std::string* reason = nullptr) const {
+    return WriteSection(section, std::span<const IniEntry>(entries.begin(), entries.size()),
+                        reason);
+  }
   // The same, telling the player of a failure with the file's name and the reason.
   bool WriteSection(std::string_view section, std::initializer_list<IniEntry> entries,
                     Messages& messages) const;

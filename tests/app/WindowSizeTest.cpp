@@ -21,6 +21,7 @@
 #include "BorrowDialog.h"
 #include "DialogZoom.h"
 #include "MainWindow.h"
+#include "WindowPlacement.h"
 
 namespace zorvani {
 namespace {
@@ -295,6 +296,82 @@ TEST(WindowSizeTest, SizePlaceAndFullScreenAreRememberedApartFromTheSavedGames) 
   MainWindow window;
   ShowAndWaitIdle(window);
   EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+}
+
+// window.ini as a player's editor, another version or a broken disk may leave it.
+void WriteWindowIni(const PrivateSettings& settings, const QByteArray& window) {
+  QDir().mkpath(settings.Path() + QStringLiteral("/zorvani"));
+  QFile file(settings.Path() + QStringLiteral("/zorvani/window.ini"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write("[Window]\n" + window);
+}
+
+// Where a window opens with nothing remembered, once its frame is known.
+QRect OpeningPlaceOf(const MainWindow& window) {
+  const QRect frame = window.frameGeometry(), client = window.geometry();
+  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                         frame.right() - client.right(), frame.bottom() - client.bottom());
+  return OpeningGeometry(window.screen()->availableGeometry(), margins, window.menuBar()->height());
+}
+
+TEST(WindowSizeTest, AnAbsurdRememberedPlaceOrSizeGivesWayToTheOpeningSize) {
+  const char* const files[] = {
+      "Position=@Point(2147483646 100)\nSize=@Size(1000 700)\n",
+      "Position=@Point(-2147483648 -2147483648)\nSize=@Size(2147483647 2147483647)\n",
+      "Position=@Point(100 100)\nSize=@Size(1 1)\n",
+      "Position=@Point(100 100)\nSize=@Size(-800 600)\n",
+      "Position=@Point(100 -59)\nSize=@Size(1000 700)\n",
+      "Size=@Size(1000 700)\n",
+  };
+  for (const char* ini : files) {
+    SCOPED_TRACE(ini);
+    PrivateSettings settings;
+    ModalWatcher watcher;
+    WriteWindowIni(settings, ini);
+    QSize opening;
+    {
+      MainWindow window;
+      ShowAndWaitIdle(window);
+      WaitFor([&] { return window.geometry() == OpeningPlaceOf(window); }, 2000);
+      EXPECT_EQ(window.geometry(), OpeningPlaceOf(window));
+      EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+      WaitFor(
+          [&] {
+            return window.Painter().Surface().width() == window.View()->FittingCabinetWidth();
+          },
+          2000);
+      ExpectCabinetFillsTheView(window);
+      opening = window.size();
+      window.close();
+    }
+    // What is kept for the next run is a size the window can be played at.
+    QSettings kept(settings.Path() + QStringLiteral("/zorvani/window.ini"), QSettings::IniFormat);
+    EXPECT_EQ(kept.value(QStringLiteral("Window/Size")).toSize(), opening);
+  }
+}
+
+TEST(WindowSizeTest, AWindowIniThatCannotBeWrittenIsToldOnceNamingTheFileAndTheReason) {
+  PrivateSettings settings;
+  ModalWatcher watcher;
+  // A file where the game's settings folder belongs (a read-only folder would not stop root).
+  QFile blocker(settings.Path() + QStringLiteral("/zorvani"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  MainWindow window;
+  for (int run = 0; run < 2; ++run) {
+    ShowAndWaitIdle(window);
+    window.close();
+    WaitFor([&] { return !window.isVisible(); }, 2000);
+  }
+  std::vector<std::string> told;
+  for (const std::string& text : watcher.Texts())
+    if (text.find("window.ini") != std::string::npos) told.push_back(text);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(
+      told.front().find((settings.Path() + QStringLiteral("/zorvani/window.ini")).toStdString()),
+      std::string::npos)
+      << told.front();
+  EXPECT_NE(told.front().find("is not a folder"), std::string::npos) << told.front();
 }
 
 TEST(HiDpiTest, DialogsZoomByTheCabinetsLogicalWidthAndDrawInDevicePixels) {

@@ -153,6 +153,22 @@ TEST_F(SettingsFileTest, ASkinChoiceThatCannotBeRememberedIsToldWithTheReason) {
   }
 }
 
+TEST_F(SettingsFileTest, WithoutAWritableFolderNothingIsRememberedAndTheCallerGetsTheReason) {
+  WriteText(config_ / "zorvani", "a file where the folder belongs");
+  EXPECT_FALSE(RememberSkinChoice("neon", messages_));
+  EXPECT_EQ(RecallSkinChoice(), "");
+  // The caller who wants to tell the player gets the reason.
+  std::string reason;
+  EXPECT_FALSE(
+      SettingsFile("window.ini").WriteSection("Window", {{"Size", "@Size(800 621)"}}, &reason));
+  EXPECT_EQ(reason, "Not a directory");
+  fs::remove(config_ / "zorvani");
+  fs::create_directories(config_ / "zorvani" / "window.ini");  // a folder where the file goes
+  EXPECT_FALSE(
+      SettingsFile("window.ini").WriteSection("Window", {{"Size", "@Size(800 621)"}}, &reason));
+  EXPECT_EQ(reason, "Is a directory");
+}
+
 TEST_F(SettingsFileTest, TheSkinChoiceIsRememberedInSkinIni) {
   EXPECT_EQ(RecallSkinChoice(), "");
   for (const std::string name : {"neon", "My Skin, v2", "@home", " padded ", ""}) {

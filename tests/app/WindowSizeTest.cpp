@@ -371,7 +371,7 @@ TEST(WindowSizeTest, AWindowIniThatCannotBeWrittenIsToldOnceNamingTheFileAndTheR
       told.front().find((settings.Path() + QStringLiteral("/zorvani/window.ini")).toStdString()),
       std::string::npos)
       << told.front();
-  EXPECT_NE(told.front().find("is not a folder"), std::string::npos) << told.front();
+  EXPECT_NE(told.front().find("Not a directory"), std::string::npos) << told.front();
 }
 
 TEST(HiDpiTest, DialogsZoomByTheCabinetsLogicalWidthAndDrawInDevicePixels) {

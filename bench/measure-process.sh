@@ -8,6 +8,9 @@
 #   countup-flash          CPU of the game over the count-up and line flashing after a win, 3 s
 #   first-paint-ms         process start to first painted frame
 #   first-paint-cpu-ms     CPU time the game spent up to it (apart from waiting on a busy machine)
+#   settled-cold-ms        process start to the last start-up repaint (refits and sharper pictures
+#                          all shown), a new player with nothing cached; paints-cold: how many
+#   settled-warm-ms        the same at the next start, the rendered pictures in the cache
 #   peak-rss-mb            peak resident memory over a session with music (start, 5 s idle, a spin)
 #   rss-*-mb               resident memory at the end of that session, by kind: mapped files (the
 #                          program, its libraries, fonts), the image shared with the X server, and
@@ -20,13 +23,13 @@
 # ends inside the interval would take its time with it, which the game's threads do not.
 # Usage: bench/measure-process.sh [path/to/zorvani]
 # Environment: RUNS (default 5), SIZES (default "1024x768 1920x1080 3840x2160"),
-#   SESSIONS (default "first-paint music no-music"; any of them, e.g. "music" alone).
+#   SESSIONS (default "first-paint settled music no-music"; any of them, e.g. "music" alone).
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 game="${1:-$root/build/release/bin/zorvani}"
 runs="${RUNS:-5}"
 sizes="${SIZES:-1024x768 1920x1080 3840x2160}"
-sessions=" ${SESSIONS:-first-paint music no-music} "
+sessions=" ${SESSIONS:-first-paint settled music no-music} "
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb NO_FAKE_STAT=1 FAKETIME_DONT_FAKE_MONOTONIC=1
 # A frozen time of day seeds the game's chance so that the first spin of a new game wins: the
 # count-up and the line flashing follow every measured spin.
@@ -179,12 +182,27 @@ first_paint() {
   [[ -n "$cpu" ]] && record first-paint-cpu-ms $((cpu / 1000))
 }
 
+# The last start-up repaint, with a cold cache (a new player) and then a warm one (the next start).
+settled() {
+  local kind start report last
+  player_home "$scratch/home"
+  for kind in cold warm; do
+    start=$(now_ns)
+    report=$(ZORVANI_FIRST_PAINT_REPORT=settled timeout 20 "$game" 2>/dev/null)
+    last=$(sed -n 's/.*last-paint-epoch-ns=\([0-9]*\).*/\1/p' <<<"$report")
+    [[ -n "$last" && "$last" != 0 ]] || { echo "no repaint reported" >&2; return 1; }
+    record "settled-$kind-ms" $(((last - start) / 1000000))
+    record "paints-$kind" "$(sed -n 's/.*paints=\([0-9]*\).*/\1/p' <<<"$report")"
+  done
+}
+
 for size in $sizes; do
   start_screen "$size"
   first_paint warm-up  # warm-up: caches filled, as on a player's second start
   for run in $(seq "$runs"); do
     echo "$size run $run of $runs" >&2
     [[ "$sessions" == *" first-paint "* ]] && first_paint
+    [[ "$sessions" == *" settled "* ]] && { settled || echo "run $run settling failed" >&2; }
     if [[ "$sessions" == *" music "* ]]; then
       session_with_music || echo "run $run with music failed; not counted" >&2
     fi

@@ -26,7 +26,9 @@ namespace {
 // For start-up measurements only: with ZORVANI_FIRST_PAINT_REPORT set, the program prints the
 // wall-clock time of its first painted frame, its peak memory and CPU time so far, then quits. Set
 // to "sharp", it goes on until the cabinet has been painted with its built-in pictures rendered at
-// its size, prints that time too, then quits.
+// its size, prints that time too, then quits. Set to "settled", it watches the cabinet's paints
+// for the first four seconds and prints the time of the last one (when start-up refits and
+// sharper pictures have all been shown) and how many there were, then quits.
 void PrintReport(const char* what) {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   rusage usage{};
@@ -63,6 +65,33 @@ class FirstPaintReporter : public QObject {
  private:
   bool waitForSharpArt_;
   bool reported_ = false;
+};
+
+class LastPaintReporter : public QObject {
+ public:
+  static constexpr int kWatchMs = 4000;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++paints_;
+      last_ = std::chrono::system_clock::now().time_since_epoch();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ public:
+  void Print() const {
+    std::printf(
+        "last-paint-epoch-ns=%lld paints=%d\n",
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(last_).count()),
+        paints_);
+    std::fflush(stdout);
+  }
+
+ private:
+  int paints_ = 0;
+  std::chrono::system_clock::duration last_{};
 };
 
 // The program's name as the player typed it, for messages.
@@ -132,9 +161,17 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Zorvani Slots"));
   using namespace zorvani;
   MainWindow window;
-  const bool waitForSharpArt = qEnvironmentVariable("ZORVANI_FIRST_PAINT_REPORT") == "sharp";
+  const QString reportMode = qEnvironmentVariable("ZORVANI_FIRST_PAINT_REPORT");
+  const bool waitForSharpArt = reportMode == QStringLiteral("sharp");
   FirstPaintReporter reporter(waitForSharpArt);
-  if (qEnvironmentVariableIsSet("ZORVANI_FIRST_PAINT_REPORT")) {
+  LastPaintReporter lastPaint;
+  if (reportMode == QStringLiteral("settled")) {
+    window.centralWidget()->installEventFilter(&lastPaint);
+    QTimer::singleShot(LastPaintReporter::kWatchMs, [&lastPaint] {
+      lastPaint.Print();
+      QApplication::quit();
+    });
+  } else if (qEnvironmentVariableIsSet("ZORVANI_FIRST_PAINT_REPORT")) {
     window.centralWidget()->installEventFilter(&reporter);
   }
   if (waitForSharpArt) {

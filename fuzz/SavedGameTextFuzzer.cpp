@@ -25,20 +25,12 @@
 #include "TextEncoding.h"
 #include "Utf8Text.h"
 
+#define FUZZ_INVARIANT_NAME "saved-game text"
+#include "InvariantCheck.h"
+
 namespace {
 
 using namespace zorvani;
-
-[[noreturn]] void Fail(int line, const char* condition, const std::string& what) {
-  std::fprintf(stderr, "\n*** saved-game text invariant broken at line %d\n    %s\n    %s\n", line,
-               condition, what.c_str());
-  std::abort();
-}
-
-#define CHECK(condition, what)                             \
-  do {                                                     \
-    if (!(condition)) Fail(__LINE__, #condition, (what));  \
-  } while (false)
 
 constexpr const char* kToday = "07/14/26";
 

@@ -22,20 +22,12 @@
 #include "TextEncoding.h"
 #include "Utf8Text.h"
 
+#define FUZZ_INVARIANT_NAME "settings text"
+#include "InvariantCheck.h"
+
 namespace {
 
 using namespace zorvani;
-
-[[noreturn]] void Fail(int line, const char* condition, const std::string& what) {
-  std::fprintf(stderr, "\n*** settings text invariant broken at line %d\n    %s\n    %s\n", line,
-               condition, what.c_str());
-  std::abort();
-}
-
-#define CHECK(condition, what)                             \
-  do {                                                     \
-    if (!(condition)) Fail(__LINE__, #condition, (what));  \
-  } while (false)
 
 std::string Reencoded(const SettingsValue& value) {
   switch (value.kind) {

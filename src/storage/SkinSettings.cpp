@@ -6,6 +6,7 @@
 #include "DataFolders.h"
 #include "FileSearch.h"
 #include "IniFile.h"
+#include "WholeFile.h"
 
 namespace zorvani {
 namespace {
@@ -20,12 +21,14 @@ void AddProblem(SkinSettings& skin, const std::string& problem) {
 bool ReadSettingsFile(const std::string& path, SkinSettings& skin) {
   if (path.empty()) return false;
   // The found path always holds a directory, so the file is read where it is.
-  const IniFile file(path);
-  if (const std::optional<std::string> problem = file.ReadProblem()) {
-    AddProblem(skin, ReadRefusal(path, *problem) + " The skin keeps its usual sounds and title.");
+  const FileBytes file = ReadWholeFile(path, kLargestIniFile);
+  if (!file.ok()) {
+    // Found a moment ago, so it is there: it cannot be read (too large, no permission...).
+    AddProblem(skin, ReadRefusal(path, file.reason) + " The skin keeps its usual sounds and title.");
     return true;
   }
-  ApplySkinSettings(file.ReadSection("Settings"), path, skin);
+  const std::string_view bytes(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+  ApplySkinSettings(IniSection::FromBytes(bytes, "Settings"), path, skin);
   return true;
 }
 

@@ -20,10 +20,13 @@ start_servers() {
   pipewire-pulse >>"$state/pipewire-pulse.log" 2>&1 &
   echo $! >"$state/pipewire-pulse.pid"
   wait_for 20 pactl info
-  pactl load-module module-null-sink sink_name=zorvani_test >/dev/null
-  pactl set-default-sink zorvani_test
-  # The sink is the default once the session manager has taken it.
-  wait_for 20 sh -c 'pactl get-default-sink | grep -qx zorvani_test'
+  # A server just started may answer "info" before it takes modules, and leave a call hanging
+  # (pactl's own limit is 30 s): each call is given up after 10 s and tried again until the sink
+  # is there and is the default, which it is once the session manager has taken it.
+  wait_for 60 sh -c 'timeout 10 pactl list short sinks | grep -q zorvani_test ||
+    timeout 10 pactl load-module module-null-sink sink_name=zorvani_test'
+  wait_for 60 sh -c 'timeout 10 pactl set-default-sink zorvani_test &&
+    timeout 10 pactl get-default-sink | grep -qx zorvani_test'
 }
 
 stop_servers() {

@@ -5,15 +5,18 @@
 #include <QScreen>
 
 #include "CabinetView.h"
+#include "WindowManagerPresence.h"
 
 namespace zorvani {
 namespace {
 
 // A window manager's frame is known only once the window shows; until then a title bar and thin
-// borders are assumed, and the window is fitted again if the real frame does not fit.
+// borders are assumed, and the window is fitted again if the real frame does not fit. A bare X
+// server frames nothing.
 QMargins GuessedFrame() {
-  return QGuiApplication::platformName() == QLatin1String("xcb") ? QMargins(4, 32, 4, 8)
-                                                                 : QMargins();
+  const bool framed =
+      QGuiApplication::platformName() == QLatin1String("xcb") && WindowManagerPresent();
+  return framed ? QMargins(4, 32, 4, 8) : QMargins();
 }
 
 QMargins FrameOf(const QWidget& window) {

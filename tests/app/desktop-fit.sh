@@ -5,7 +5,8 @@
 # window shows the game's icon. Ten rounds of F11 and Esc, and three of maximize and restore (a
 # double click on the title bar), leave the frame exactly where it was. A window the player made
 # 660 x 520 opens there again at that size, with the whole cabinet in it, and left in full screen
-# it opens full screen and Esc brings its frame back to that place.
+# it opens full screen and Esc brings its frame back to that place. With no window manager at all,
+# the window opens as tall as the screen and keeps its size.
 #   tests/app/desktop-fit.sh path/to/zorvani [folder for the screenshots]
 set -euo pipefail
 scripts="$(dirname "${BASH_SOURCE[0]}")/../../scripts"
@@ -180,6 +181,27 @@ check_small_window() {
   stop_game
 }
 
+# On an X screen with no window manager nothing frames the window: it opens at its size from
+# its first frame, as tall as the screen, and is not refitted (and its pictures made again) when no frame comes.
+check_bare_screen() {
+  start_virtual_screen 1366x768 || fail "Xvfb did not start"
+  rm -rf "$XDG_CONFIG_HOME"
+  start_game
+  measure_frame "$wid"
+  local opened="${WIDTH}x$HEIGHT+$X+$Y"
+  echo "bare 1366x768: opened at $opened"
+  # As tall as the screen and centred, as the window manager's frame would have been.
+  ((Y == 0 && HEIGHT >= 766 && X - (1366 - X - WIDTH) <= 1 && (1366 - X - WIDTH) - X <= 1)) ||
+    fail "with no window manager the window opened at $opened"
+  sleep 3  # past the wait for a frame that never comes
+  measure_frame "$wid"
+  [[ "${WIDTH}x$HEIGHT+$X+$Y" == "$opened" ]] ||
+    fail "with no window manager the window was refitted to ${WIDTH}x$HEIGHT+$X+$Y"
+  stop_game
+  stop_virtual_screen
+}
+
+check_bare_screen
 for size in 1366x768 1920x1080; do
   w=${size%x*} h=${size#*x}
   on_desktop "$w" "$h"

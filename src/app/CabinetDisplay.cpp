@@ -42,7 +42,7 @@ void CabinetDisplay::CreatePainter(int cabinetWidth, qreal density) {
           [this](const QRect& rect) { view_->UpdateCabinetRect(rect); },
           [this](bool on) { on && !reduceMotion_ ? flashTimer_.start() : flashTimer_.stop(); }},
       density);
-  view_->SetSurface(&painter_->Surface());
+  view_->SetCabinet(painter_.get());
 }
 
 void CabinetDisplay::SetMachine(SlotMachine* machine) {
@@ -86,7 +86,7 @@ void CabinetDisplay::Prepare(int cabinetWidth, qreal density) {
 
 void CabinetDisplay::RedrawAll() {
   painter_->Redraw();
-  view_->SetSurface(&painter_->Surface());
+  view_->SetCabinet(painter_.get());
 }
 
 void CabinetDisplay::FitToView() {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "CabinetAccessibility.h"
+#include "CabinetPainter.h"
 #include "PixelCopy.h"
 
 namespace zorvani {
@@ -33,8 +34,9 @@ QSize CabinetView::DeviceSize() const {
           static_cast<int>(std::floor(height() * ratio + 0.01))};
 }
 
-void CabinetView::SetSurface(const QImage* surface) {
-  surface_ = surface;
+void CabinetView::SetCabinet(const CabinetPainter* cabinet) {
+  cabinet_ = cabinet;
+  surface_ = cabinet != nullptr ? &cabinet->Surface() : nullptr;
   update();
 }
 
@@ -57,34 +59,59 @@ QPoint CabinetView::ToCabinet(QPointF point) const {
 }
 
 void CabinetView::paintEvent(QPaintEvent* event) {
-  PaintCabinet(event->rect());
+  PaintCabinet(event->region());
   PaintFocusRing();
   if (onPainted) onPainted();
 }
 
-void CabinetView::PaintCabinet(const QRect& area) {
+void CabinetView::PaintCabinet(const QRegion& area) {
   QPainter painter(this);
   if (surface_ == nullptr) {
-    painter.fillRect(area, Qt::black);
+    for (const QRect& rect : area) painter.fillRect(rect, Qt::black);
     return;
   }
-  // Black around the cabinet; the cabinet copied pixel for pixel from the surface, whose pixels
-  // are the window's device pixels, so nothing is stretched here.
+  // Black around the cabinet.
   const QRectF cabinet = CabinetRect();
-  const QRect covered = cabinet.toAlignedRect() & area;
-  for (const QRect& rest : QRegion(area).subtracted(QRegion(cabinet.toRect()))) {
+  for (const QRect& rest : area.subtracted(QRegion(cabinet.toRect())))
     painter.fillRect(rest, Qt::black);
-  }
+  const QRegion covered = area & cabinet.toAlignedRect();
   if (covered.isEmpty()) return;
+  const std::vector<PicturePiece> rolling = cabinet_->RollingPieces();
   const qreal ratio = devicePixelRatioF();
-  const QRectF target = QRectF(covered) & cabinet;
-  const QRectF source((target.topLeft() - cabinet.topLeft()) * ratio, target.size() * ratio);
-  if (ratio == 1.0 && QRectF(source.toRect()) == source && QRectF(target.toRect()) == target) {
-    // Whole pixels one for one: the rows go straight into the backing store.
-    DrawOpaque(painter, target.topLeft().toPoint(), *surface_, source.toRect());
-  } else {
-    painter.drawImage(target, *surface_, source);
+  // In whole pixels one for one, the rolling cells are left out of the surface's copy: their
+  // strips fill them. Scaled, the surface goes first and the strips over it.
+  QRegion fromSurface = covered;
+  if (ratio == 1.0) {
+    for (const PicturePiece& piece : rolling)
+      fromSurface -= QRect(piece.at + DeviceOrigin(), piece.from.size());
   }
+  for (const QRect& rect : fromSurface) PaintPicture(painter, *surface_, surface_->rect(), {}, rect);
+  for (const QRect& rect : covered) {
+    for (const PicturePiece& piece : rolling)
+      PaintPicture(painter, *piece.picture, piece.from, piece.at, rect);
+  }
+}
+
+void CabinetView::PaintPicture(QPainter& painter, const QImage& picture, const QRect& from,
+                               QPoint at, const QRect& clip) const {
+  const qreal ratio = devicePixelRatioF();
+  const QPoint origin = DeviceOrigin();
+  if (ratio == 1.0) {
+    // Whole pixels one for one: the rows go straight into the backing store.
+    const QRect placed(at + origin, from.size());
+    const QRect shown = placed & clip;
+    if (shown.isEmpty()) return;
+    DrawOpaque(painter, shown.topLeft(), picture,
+               QRect(from.topLeft() + (shown.topLeft() - placed.topLeft()), shown.size()));
+    return;
+  }
+  // The surface's pixels are the window's device pixels: drawn at the density, nothing stretched.
+  const QRectF placed(QPointF(at + origin) / ratio, QSizeF(from.size()) / ratio);
+  const QRectF shown = placed & QRectF(clip);
+  if (shown.isEmpty()) return;
+  const QRectF source(QPointF(from.topLeft()) + (shown.topLeft() - placed.topLeft()) * ratio,
+                      shown.size() * ratio);
+  painter.drawImage(shown, picture, source);
 }
 
 void CabinetView::SetFocusRing(const QRectF& ring) {

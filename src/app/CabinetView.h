@@ -1,7 +1,8 @@
 #pragma once
 // The client area of the main window below the menu bar: shows the cabinet's back buffer, which
-// has the window's device pixels, centred with black around it, and hands raw mouse and key
-// presses to the window. It has no widgets of its own.
+// has the window's device pixels, centred with black around it, with the rolling reels' blur drawn
+// straight from their strips, and hands raw mouse and key presses to the window. It has no
+// widgets of its own.
 
 #include <QImage>
 #include <QWidget>
@@ -10,6 +11,7 @@
 namespace zorvani {
 
 class CabinetAccessibility;
+class CabinetPainter;
 
 class CabinetView : public QWidget {
  public:
@@ -21,7 +23,7 @@ class CabinetView : public QWidget {
   QSize DeviceSize() const;
   int FittingCabinetWidth() const { return FittingCabinetWidth(DeviceSize()); }
 
-  void SetSurface(const QImage* surface);
+  void SetCabinet(const CabinetPainter* cabinet);
   // Where the cabinet is shown, in the view's (logical) coordinates.
   QRectF CabinetRect() const;
   // A point of the view as a pixel of the cabinet's surface.
@@ -54,11 +56,16 @@ class CabinetView : public QWidget {
 
  private:
   QPoint DeviceOrigin() const;
-  void PaintCabinet(const QRect& area);
+  void PaintCabinet(const QRegion& area);
+  // Draws the part `from` of `picture`, placed at `at` on the surface, where it shows inside
+  // `clip` (in the view's coordinates).
+  void PaintPicture(QPainter& painter, const QImage& picture, const QRect& from, QPoint at,
+                    const QRect& clip) const;
   void PaintFocusRing();
   QRect FocusRingArea() const;
 
-  const QImage* surface_ = nullptr;
+  const CabinetPainter* cabinet_ = nullptr;
+  const QImage* surface_ = nullptr;  // the cabinet's
   CabinetAccessibility* accessibility_ = nullptr;
   QRectF focusRing_;
 };

@@ -41,6 +41,7 @@ class MainWindow : public QMainWindow {
   GameState& State() { return state_; }
   SlotMachine& Machine() { return *machine_; }
   const CabinetPainter& Painter() const { return display_->Painter(); }
+  CabinetPainter& Painter() { return display_->Painter(); }
   const SkinAssets& Assets() const { return display_->Assets(); }
   CabinetView* View() const { return display_->View(); }
   const GameAudio& Audio() const { return *audio_; }

@@ -74,7 +74,9 @@ void CabinetPainter::PreparePictures() {
     logo_ = assets_.Logo.scaled(emblem, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     logoMask_ = assets_.LogoMask.scaled(emblem, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   }
-  // The pictures of the old size go before those of the new one are made.
+  // The pictures of the old size go before those of the new one are made. A rolling cell is drawn
+  // again at the new size by the next frame, or as its symbol by the next repaint.
+  rolling_.fill(std::nullopt);
   surface_ = QImage();
   background_ = QImage();
   surface_ = QImage(scale_(kDesignWidth), scale_(kDesignHeight), QImage::Format_RGB32);

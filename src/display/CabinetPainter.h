@@ -10,12 +10,14 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "Cabinet.h"
 #include "CabinetGeometry.h"
 #include "DigitDisplay.h"
 #include "GameState.h"
 #include "PanelFonts.h"
+#include "PixelCopy.h"
 #include "SkinAssets.h"
 #include "SlotMachine.h"
 
@@ -49,7 +51,15 @@ class CabinetPainter : public Cabinet {
   // The machine whose reels the cells show; set once both exist.
   void SetMachine(const SlotMachine* machine) { machine_ = machine; }
 
+  // The cabinet as drawn, but for the cells of rolling reels (see RollingPieces).
   const QImage& Surface() const { return surface_; }
+  // The blur of the rolling reels, in the surface's pixels: one piece a cell, two where the strip
+  // wraps. Whoever shows the surface draws these over it straight from their strip, so that a
+  // moving cell is copied once a frame instead of into the surface and out again. A cell goes
+  // into the surface once it stops rolling (it settles, shows a symbol or a box).
+  std::vector<PicturePiece> RollingPieces() const;
+  // The surface with the rolling cells in it: what a window shows.
+  QImage Composed() const;
   // The digits at their own pixel size, for other windows (the borrow dialog).
   const DigitDisplay& Digits() const { return digits_; }
   // The cabinet's meters (a number too long for its room is drawn narrower), and the emblem's
@@ -88,7 +98,16 @@ class CabinetPainter : public Cabinet {
     QImage unlit, lit;
   };
 
+  struct Rolling {
+    const QImage* strip = nullptr;
+    int offset = 0;  // the strip's row at the cell's top
+  };
+
   void Changed(const QRect& rect);
+  void AppendRollingPieces(int cell, const Rolling& rolling,
+                           std::vector<PicturePiece>& pieces) const;
+  // Draws a rolling cell's last blur into the surface: it is no longer drawn over it.
+  void StopRolling(int cell);
   void DrawMeter(int value, PanelMeter meter, int top, bool green);
   int BellPoolMeterTop() const;
   void DrawEmblem();
@@ -115,6 +134,7 @@ class CabinetPainter : public Cabinet {
   std::array<bool, kButtonCount> lit_{};  // as last drawn
   std::optional<int> winningsShown_;
   std::array<QImage, kReelCount> settleBuffers_;
+  std::array<std::optional<Rolling>, kReelCount> rolling_{};
   int meterRowY_ = 0;
 };
 

@@ -10,6 +10,13 @@ class QPainter;
 
 namespace zorvani {
 
+// The part `from` of a picture, shown with its top-left corner at `at`.
+struct PicturePiece {
+  QPoint at;
+  const QImage* picture = nullptr;
+  QRect from;
+};
+
 // Draws `from` (a rectangle of `source`) with its top-left corner at `at` in `target`, clipped to
 // both pictures; the same pixels QPainter::drawImage would leave. The rows are copied when the
 // source is Format_RGB32 and the target RGB32, ARGB32 or premultiplied ARGB32, both at a device

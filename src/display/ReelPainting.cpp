@@ -16,6 +16,7 @@ QRect CabinetPainter::CellRect(int cell) const {
 
 void CabinetPainter::DrawReelCell(int cell) {
   if (machine_ == nullptr) return;
+  rolling_[cell].reset();
   const int k = static_cast<int>(machine_->ShownSymbol(cell));
   const QRect target = CellRect(cell);
   const QRect source((k % 4) * geometry_.CellSize, (k / 4) * geometry_.CellSize, target.width(),
@@ -25,23 +26,53 @@ void CabinetPainter::DrawReelCell(int cell) {
 }
 
 void CabinetPainter::DrawSpinningReel(int cell, int offset) {
-  const QImage& strip = state_.FreeRollMode ? assets_.BonusBlurStrip : assets_.BlurStrip;
+  const int height = geometry_.BlurStripHeight;
+  // An offset counted on a strip of another size (the cabinet was resized mid-spin) wraps too.
+  offset = height > 0 ? ((offset % height) + height) % height : 0;
+  rolling_[cell] = Rolling{state_.FreeRollMode ? &assets_.BonusBlurStrip : &assets_.BlurStrip,
+                           offset};
+  Changed(CellRect(cell));
+}
+
+void CabinetPainter::AppendRollingPieces(int cell, const Rolling& rolling,
+                                         std::vector<PicturePiece>& pieces) const {
   const QRect target = CellRect(cell);
   const int size = geometry_.CellSize;
   const int height = geometry_.BlurStripHeight;
   const int width = target.width();
-  // An offset counted on a strip of another size (the cabinet was resized mid-spin) wraps too.
-  offset = height > 0 ? ((offset % height) + height) % height : 0;
+  const int offset = rolling.offset;
   if (offset + size > height) {
     // The strip wraps: its last rows on top, its first rows below them.
     const int tail = height - offset;
-    CopyPixels(surface_, target.topLeft(), strip, QRect(0, offset, width, tail));
-    CopyPixels(surface_, target.topLeft() + QPoint(0, tail), strip,
-               QRect(0, 0, width, size - tail));
+    pieces.push_back({target.topLeft(), rolling.strip, QRect(0, offset, width, tail)});
+    pieces.push_back(
+        {target.topLeft() + QPoint(0, tail), rolling.strip, QRect(0, 0, width, size - tail)});
   } else {
-    CopyPixels(surface_, target.topLeft(), strip, QRect(0, offset, width, size));
+    pieces.push_back({target.topLeft(), rolling.strip, QRect(0, offset, width, size)});
   }
-  Changed(target);
+}
+
+std::vector<PicturePiece> CabinetPainter::RollingPieces() const {
+  std::vector<PicturePiece> pieces;
+  for (int cell = 0; cell < kReelCount; ++cell) {
+    if (rolling_[cell]) AppendRollingPieces(cell, *rolling_[cell], pieces);
+  }
+  return pieces;
+}
+
+QImage CabinetPainter::Composed() const {
+  QImage shown = surface_.copy();
+  for (const PicturePiece& piece : RollingPieces())
+    CopyPixels(shown, piece.at, *piece.picture, piece.from);
+  return shown;
+}
+
+void CabinetPainter::StopRolling(int cell) {
+  if (!rolling_[cell]) return;
+  std::vector<PicturePiece> pieces;
+  AppendRollingPieces(cell, *rolling_[cell], pieces);
+  rolling_[cell].reset();
+  for (const PicturePiece& piece : pieces) CopyPixels(surface_, piece.at, *piece.picture, piece.from);
 }
 
 void CabinetPainter::CreateSettleBuffer(int cell) {
@@ -55,6 +86,8 @@ void CabinetPainter::ReleaseSettleBuffer(int cell) {
 }
 
 void CabinetPainter::DrawSettleStep(int cell, int frame) {
+  // The bounce starts from the blur the cell last showed.
+  StopRolling(cell);
   if (state_.FreeRollMode || settleBuffers_[cell].isNull()) {
     // Free re-spins stop without a bounce: only the last frame, and only the symbol.
     if (frame == 8) DrawReelCell(cell);
@@ -95,6 +128,7 @@ void CabinetPainter::DrawSettleStep(int cell, int frame) {
 }
 
 void CabinetPainter::DrawCellBox(int cell) {
+  rolling_[cell].reset();
   const QRect target = CellRect(cell);
   QPainter painter(&surface_);
   painter.fillRect(target, state_.FreeRollMode ? Qt::black : Qt::white);

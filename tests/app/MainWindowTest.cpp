@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -238,6 +239,37 @@ TEST(MainWindowTest, AboutNameRetitlesTheWindowManualAndVersionBox) {
   QFile::remove(skinFile);
   ASSERT_FALSE(watcher.Texts().empty());
   EXPECT_EQ(watcher.Texts().back(), "Gold Rush\r\n\r\nVersion:  " + std::string(kVersion));
+}
+
+TEST(MainWindowTest, RollingReelsShowFromTheirStripsWhereTheCabinetIs) {
+  PrivateSettings settings;
+  ModalWatcher watcher;
+  MainWindow window;
+  window.setWindowState(Qt::WindowNoState);
+  window.setFixedSize(1200, 590);
+  window.show();
+  WaitFor([&] { return !window.State().Spinning; }, 2000);
+  QWidget* view = window.centralWidget();
+  CabinetPainter& painter = window.Painter();
+  // One cell in the middle of its strip, one where the strip wraps.
+  painter.DrawSpinningReel(0, 5);
+  painter.DrawSpinningReel(4, window.Assets().Geometry.BlurStripHeight - 10);
+  const QImage expected = painter.Composed();
+  ASSERT_NE(expected, painter.Surface());
+  const int left = (view->width() - expected.width()) / 2;
+  const QRect cabinet(view->mapTo(&window, QPoint(left, 0)), expected.size());
+  // What reaches the window's backing store, and what a grab of the view paints.
+  QImage stored;
+  WaitFor(
+      [&] {
+        stored = window.screen()->grabWindow(window.winId()).toImage().copy(cabinet);
+        return stored.convertToFormat(QImage::Format_RGB32) == expected;
+      },
+      3000);
+  EXPECT_EQ(stored.convertToFormat(QImage::Format_RGB32), expected);
+  EXPECT_EQ(view->grab().toImage().copy(QRect(QPoint(left, 0), expected.size()))
+                .convertToFormat(QImage::Format_RGB32),
+            expected);
 }
 
 TEST(MainWindowTest, CabinetIsCentredInAWiderWindowAndItsSpinAnswersThere) {

@@ -36,6 +36,8 @@ struct CabinetFixture {
   }
 
   const QImage& Surface() const { return painter->Surface(); }
+  // What a window shows: the surface with the rolling cells in it.
+  QImage Shown() const { return painter->Composed(); }
 
   // The cabinet drawn again at another width, as the window does after a change of size.
   void Resize(int width) {

@@ -49,12 +49,41 @@ TEST(CabinetPainterTest, SpinningReelWrapsAroundTheStrip) {
   f.painter->DrawSpinningReel(4, h - 10);
   const QRect cell = f.painter->CellRect(4);
   const QImage& strip = f.assets.BlurStrip;
-  EXPECT_EQ(f.Surface().copy(cell.x(), cell.y(), 70, 10), strip.copy(0, h - 10, 70, 10));
-  EXPECT_EQ(f.Surface().copy(cell.x(), cell.y() + 10, 70, 66), strip.copy(0, 0, 70, 66));
+  EXPECT_EQ(f.Shown().copy(cell.x(), cell.y(), 70, 10), strip.copy(0, h - 10, 70, 10));
+  EXPECT_EQ(f.Shown().copy(cell.x(), cell.y() + 10, 70, 66), strip.copy(0, 0, 70, 66));
   // In free re-spins the bonus strip is used.
   f.state.FreeRollMode = true;
   f.painter->DrawSpinningReel(4, 100);
-  EXPECT_EQ(f.Surface().copy(cell), f.assets.BonusBlurStrip.copy(0, 100, 70, 76));
+  EXPECT_EQ(f.Shown().copy(cell), f.assets.BonusBlurStrip.copy(0, 100, 70, 76));
+}
+
+TEST(CabinetPainterTest, ARollingCellGoesIntoTheSurfaceWhenItStopsRolling) {
+  CabinetFixture f(800);
+  f.painter->PaintCabinet();
+  const QRect cell = f.painter->CellRect(2);
+  const QImage symbol = f.Surface().copy(cell);
+  f.painter->DrawSpinningReel(2, 40);
+  // Shown over the surface, straight from the strip: the surface keeps the symbol meanwhile.
+  ASSERT_EQ(f.painter->RollingPieces().size(), 1u);
+  EXPECT_EQ(f.Surface().copy(cell), symbol);
+  const QImage blur = f.assets.BlurStrip.copy(0, 40, 70, 76);
+  EXPECT_EQ(f.Shown().copy(cell), blur);
+
+  // The bounce starts from the blur last shown, now in the surface itself.
+  f.painter->CreateSettleBuffer(2);
+  f.painter->DrawSettleStep(2, 1);
+  EXPECT_TRUE(f.painter->RollingPieces().empty());
+  EXPECT_EQ(f.Surface().copy(cell.x(), cell.y() + 1, 70, 67), blur.copy(0, 0, 70, 67));
+
+  // A new size forgets the rolling cells; a box or a symbol replaces one.
+  f.painter->DrawSpinningReel(3, 0);
+  f.painter->DrawSpinningReel(5, 0);
+  f.painter->DrawCellBox(3);
+  f.painter->DrawReelCell(5);
+  EXPECT_TRUE(f.painter->RollingPieces().empty());
+  f.painter->DrawSpinningReel(6, 0);
+  f.Resize(1024);
+  EXPECT_TRUE(f.painter->RollingPieces().empty());
 }
 
 TEST(CabinetPainterTest, SettleFramesBounceTheStoppedSymbol) {

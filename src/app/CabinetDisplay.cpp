@@ -31,6 +31,7 @@ void CabinetDisplay::LoadSkin(const SkinArtSource& source) {
   if (painter_) {
     Prepare(cabinetWidth_, painter_->Density());
     painter_->PaintCabinet();
+    assets_->ReleaseBuiltInPixels();
   }
 }
 
@@ -107,6 +108,8 @@ bool CabinetDisplay::UseRenderedArt(std::shared_ptr<const RenderedArt> art) {
   assets_->SetRenderedArt(std::move(art));
   Prepare(width, painter_->Density());
   RedrawAll();
+  // Everything built in is now shown from the rendered pictures.
+  assets_->ReleaseBuiltInPixels();
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "SkinAssets.h"
 
+#include <sys/mman.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -60,6 +62,37 @@ QImage BuiltIn(const char* name) {
   }
   // RGB32 everywhere, so that masks and pictures combine pixel by pixel.
   return QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
+}
+
+struct Pages {
+  void* start;
+  size_t bytes;
+};
+
+// A picture of `size` whose pixels take no memory: pages that are never written read as the
+// system's one page of zeros (black). It keeps a built-in picture's size while its pixels are
+// not needed. A null picture when the pages cannot be had.
+QImage Hollow(QSize size) {
+  const size_t bytes = static_cast<size_t>(size.width()) * static_cast<size_t>(size.height()) * 4;
+  if (bytes == 0) return {};
+  void* start = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (start == MAP_FAILED) return {};
+  auto* pages = new Pages{start, bytes};
+  return QImage(
+      static_cast<const uchar*>(start), size.width(), size.height(), QImage::Format_RGB32,
+      [](void* info) {
+        const auto* released = static_cast<Pages*>(info);
+        munmap(released->start, released->bytes);
+        delete released;
+      },
+      pages);
+}
+
+// The large built-in pictures (the JPEG files), shown from rendered ones once those are in:
+// decoded again only for a size without them. The bitmaps (digits, icons, emblem) are small and
+// stay.
+bool Releasable(const BuiltInFile& file) {
+  return QLatin1String(file.name).endsWith(QLatin1String(".jpg"));
 }
 
 // A replacement file in the first of `folders` holding one, its name matched without regard to
@@ -154,8 +187,32 @@ void SkinAssets::LoadSkinPictures(const std::vector<std::string>& folders,
   }
 }
 
+void SkinAssets::ReleaseBuiltInPixels() {
+  // Only while the rendered pictures are all there, made for the size prepared.
+  if (!rendered_ || rendered_->spec.cabinetWidth != Scale.CabinetWidth() ||
+      !HasExpectedShape(*rendered_))
+    return;
+  for (size_t i = 0; i < kBuiltInFiles.size(); ++i) {
+    if (!Releasable(kBuiltInFiles[i]) || !replacedFrom_[i].isEmpty()) continue;
+    QImage& picture = this->*kBuiltInFiles[i].picture;
+    if (QImage hollow = Hollow(picture.size()); !hollow.isNull()) picture = std::move(hollow);
+  }
+  builtInPixelsReleased_ = true;
+}
+
+void SkinAssets::RestoreBuiltInPixels() {
+  if (!builtInPixelsReleased_) return;
+  for (size_t i = 0; i < kBuiltInFiles.size(); ++i) {
+    if (Releasable(kBuiltInFiles[i]) && replacedFrom_[i].isEmpty())
+      this->*kBuiltInFiles[i].picture = BuiltIn(kBuiltInFiles[i].name);
+  }
+  builtInPixelsReleased_ = false;
+}
+
 void SkinAssets::PrepareReelArtwork(int cabinetWidth, const std::vector<std::string>& folders,
                                     const QString& skinPrefix, Messages& messages) {
+  // Pictures rendered for another size do not stand for the built-in ones at this one.
+  if (!rendered_ || rendered_->spec.cabinetWidth != cabinetWidth) RestoreBuiltInPixels();
   Scale = ScreenScale(cabinetWidth);
   // The blur strip and the buttons are drawn scaled for the cabinet (the background only ever to
   // the window's size): one that would be too large once scaled gives way to the built-in.

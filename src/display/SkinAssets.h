@@ -58,6 +58,10 @@ class SkinAssets {
   // rendered at is taken from them. Replacement pictures never are.
   void SetRenderedArt(std::shared_ptr<const RenderedArt> art) { rendered_ = std::move(art); }
   const std::shared_ptr<const RenderedArt>& RenderedArtwork() const { return rendered_; }
+  // While every built-in picture is shown from rendered ones (SetRenderedArt for the size prepared
+  // last), the large built-in pictures let go of their pixels, keeping their size; the next
+  // PrepareReelArtwork for a size without rendered pictures decodes them again.
+  void ReleaseBuiltInPixels();
   // The rendered picture that stands for the part `from` of the built-in `picture` at `size`, when
   // one was rendered for exactly that; nothing for a replaced picture. For pictures that have
   // their own way of being enlarged when there is none (the digits, the emblem).
@@ -77,6 +81,7 @@ class SkinAssets {
  private:
   static constexpr size_t kPictureCount = 13;
   bool Replace(QImage& picture, const QString& path, Messages& messages);
+  void RestoreBuiltInPixels();
   int IndexOf(const QImage& picture) const;
   // A replacement picture that would be beyond the picture limits once scaled for the cabinet is
   // reported with its file and gives way to the built-in one.
@@ -86,6 +91,7 @@ class SkinAssets {
   std::array<QString, kPictureCount> replacedFrom_{};
   std::map<QString, QImage> preScaledSheets_;  // by path; a null image could not be decoded
   std::shared_ptr<const RenderedArt> rendered_;
+  bool builtInPixelsReleased_ = false;
 };
 
 }  // namespace zorvani

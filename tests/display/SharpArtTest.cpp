@@ -175,5 +175,37 @@ TEST(SharpArtTest, PicturesRenderedForAnotherSizeAreNotUsed) {
   EXPECT_EQ(f.Surface().size(), QSize(1920, 1440));
 }
 
+TEST(SharpArtTest, BuiltInPicturesLetGoOfTheirPixelsWhileRenderedOnesStandForThem) {
+  CabinetFixture f(1024);
+  f.painter->PaintCabinet();
+  const SkinAssets fresh;
+  // Not while the rendered pictures are for another size.
+  f.assets.SetRenderedArt(RenderedFor(1280));
+  f.assets.ReleaseBuiltInPixels();
+  EXPECT_EQ(f.assets.BackgroundPicture, fresh.BackgroundPicture);
+
+  f.assets.SetRenderedArt(RenderedFor(1024));
+  f.Resize(1024);
+  const QImage shown = f.Surface().copy();
+  f.assets.ReleaseBuiltInPixels();
+  // The size stays for whoever asks it; the pixels are gone, the small bitmaps kept.
+  EXPECT_EQ(f.assets.BackgroundPicture.size(), fresh.BackgroundPicture.size());
+  EXPECT_NE(f.assets.BackgroundPicture, fresh.BackgroundPicture);
+  EXPECT_NE(f.assets.SpinButton, fresh.SpinButton);
+  EXPECT_EQ(f.assets.DigitsSmall, fresh.DigitsSmall);
+  // The same size again is drawn from the rendered pictures alone, exactly as before.
+  f.Resize(1024);
+  EXPECT_EQ(f.Surface(), shown);
+
+  // Another size, its pictures not yet rendered: stretched from the files decoded again, as a
+  // cabinet that never let go of them draws it.
+  f.assets.SetRenderedArt(nullptr);
+  f.Resize(900);
+  CabinetFixture never(900);
+  never.painter->PaintCabinet();
+  EXPECT_EQ(f.assets.BackgroundPicture, fresh.BackgroundPicture);
+  EXPECT_EQ(f.Surface(), never.Surface());
+}
+
 }  // namespace
 }  // namespace zorvani

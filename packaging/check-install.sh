@@ -3,10 +3,12 @@
 # tree, the desktop entry and metadata with the real validators, and the installed program started
 # from outside the source and build trees (its command line, the skin export among it; its sounds,
 # found without a message box; its window class; its manual, opened with F1; the skin installed with
-# it, chosen in Options > Skin).
-#   packaging/check-install.sh BUILD_DIR VERSION APP_ID
+# it, chosen in Options > Skin; the statistics window, its module loaded only when it opens, and the
+# message when the module is missing).
+#   packaging/check-install.sh BUILD_DIR VERSION APP_ID MODULE_DIR
+# MODULE_DIR: where the program's modules are installed, from the prefix (lib/<triplet>/zorvani).
 set -euo pipefail
-build="$(cd "$1" && pwd)" version=$2 app_id=$3
+build="$(cd "$1" && pwd)" version=$2 app_id=$3 module_dir=$4
 scripts="$(cd "$(dirname "${BASH_SOURCE[0]}")/../scripts" && pwd)"
 source "$scripts/scratch.sh"
 start_scratch install
@@ -17,7 +19,7 @@ root="$stage$prefix"
 game="$root/bin/zorvani"
 
 echo "== the installed tree"
-expected=(bin/zorvani share/zorvani/zorvani.html share/man/man6/zorvani.6
+expected=(bin/zorvani "$module_dir/zorvani-statistics.so" share/zorvani/zorvani.html share/man/man6/zorvani.6
   share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml
   share/icons/hicolor/scalable/apps/$app_id.svg
   share/doc/zorvani/copyright share/doc/zorvani/changelog)
@@ -123,6 +125,44 @@ for _ in $(seq 100); do [[ -n "$(information_box)" ]] && break; sleep 0.1; done
 [[ -n "$(information_box)" ]] || fail "a missing sound went unnoticed"
 stop_game
 mv "$scratch/Zorvani0.wav" "$root/share/zorvani/"
+
+echo "== the statistics window"
+module="$root/$module_dir/zorvani-statistics.so"
+[[ -f "$module" ]] || fail "$module is not installed"
+open_statistics() {
+  wid="$(timeout 20 xdotool search --sync --onlyvisible --name '^Zorvani$' | head -n1)" ||
+    fail "no game window"
+  sleep 1.5
+  xdotool windowfocus --sync "$wid"
+  ! grep -q libQt6Charts "/proc/$game_pid/maps" || fail "Qt Charts was loaded before the statistics window"
+  xdotool key alt+s
+}
+# Qt Charts comes with the module, loaded from its installed folder when the window opens.
+start_game
+open_statistics
+timeout 10 xdotool search --sync --onlyvisible --name '^Statistics$' >/dev/null ||
+  fail "the statistics window did not open: $(cat "$scratch/game-err")"
+[[ -z "$(information_box)" ]] || fail "a message box showed with the statistics: $(cat "$scratch/game-err")"
+grep -q libQt6Charts "/proc/$game_pid/maps" || fail "the statistics window opened without Qt Charts"
+stop_game
+
+# Without its module the window cannot open: one message says why, and the game goes on.
+mv "$module" "$scratch/"
+start_game
+open_statistics
+for _ in $(seq 100); do [[ -n "$(information_box)" ]] && break; sleep 0.1; done
+box="$(information_box)"
+[[ -n "$box" ]] || fail "a missing statistics module went unnoticed"
+grep -qxF "zorvani: The statistics window could not be opened: $module is missing." "$scratch/game-err" ||
+  fail "the missing module was told as: $(cat "$scratch/game-err")"
+xdotool windowfocus --sync "$box" key Return
+for _ in $(seq 50); do [[ -z "$(information_box)" ]] && break; sleep 0.1; done
+[[ -z "$(information_box)" ]] || fail "the message about the statistics module did not close"
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended after the statistics module was missing"
+[[ -z "$(xdotool search --onlyvisible --name '^Statistics$' 2>/dev/null || true)" ]] ||
+  fail "a statistics window showed without its module"
+stop_game
+mv "$scratch/zorvani-statistics.so" "$module"
 
 echo "== the installed skin"
 # Options > Skin lists the built-in skin, then the neon one; choosing it retitles the window.

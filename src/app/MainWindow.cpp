@@ -89,7 +89,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), messages_(this) {
   connect(&startupTimer_, &QTimer::timeout, this, &MainWindow::onStartupTimer);
 
   SetUpGame(paths);
-  statistics_ = std::make_unique<StatisticsKeeper>(state_, *savedGames_, messages_, this, zoom);
+  statistics_ = std::make_unique<StatisticsKeeper>(state_, *savedGames_, messages_, this, zoom,
+                                                   StatisticsModule::PathFromProgram(paths.ProgramDir));
   statistics_->Start(*machine_);
   display_->Painter().PaintCabinet();
   startupTimer_.start();

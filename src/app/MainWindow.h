@@ -29,7 +29,6 @@ class AudioTimers;
 class CabinetAccessibility;
 class CabinetButtonFocus;
 class GameAudio;
-class StatisticsWindow;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -49,7 +48,8 @@ class MainWindow : public QMainWindow {
   const SkinEntry& CurrentSkin() const { return skins_->Current(); }
   QMenu* SkinMenu() const { return skins_->Menu(); }
   const PlayStatistics& Statistics() const { return statistics_->Statistics(); }
-  StatisticsWindow* StatisticsView() const { return statistics_->Window(); }
+  // The statistics window once it has been opened.
+  StatisticsPanel* StatisticsView() const { return statistics_->Window(); }
   // How much a dialog designed `designSize` large grows over the cabinet as drawn now.
   double DialogZoom(QSize designSize) const { return display_->DialogZoom(designSize); }
 

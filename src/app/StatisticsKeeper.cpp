@@ -1,21 +1,22 @@
 #include "StatisticsKeeper.h"
 
 #include "DialogZoom.h"
+#include "ExactReturn.h"
 #include "OpeningPlace.h"
 #include "SlotMachine.h"
 #include "StatisticsFile.h"
-#include "StatisticsWindow.h"
 
 namespace zorvani {
 
 StatisticsKeeper::StatisticsKeeper(const GameState& state, const IniFile& savedGames,
                                    Messages& messages, QWidget* parentWindow,
-                                   std::function<double(QSize)> dialogZoom)
+                                   std::function<double(QSize)> dialogZoom, QString modulePath)
     : state_(state),
       savedGames_(savedGames),
       messages_(messages),
       parentWindow_(parentWindow),
-      dialogZoom_(std::move(dialogZoom)) {}
+      dialogZoom_(std::move(dialogZoom)),
+      module_(std::move(modulePath)) {}
 
 void StatisticsKeeper::Start(SlotMachine& machine) {
   statistics_ = PlayStatistics(ReadStatistics(savedGames_));
@@ -28,19 +29,27 @@ void StatisticsKeeper::Start(SlotMachine& machine) {
 
 void StatisticsKeeper::ShowWindow() {
   if (window_ == nullptr) {
-    window_ = new StatisticsWindow(
-        statistics_, [this] { return BetOnOffer(state_); }, [this] { return state_.Credits; },
-        parentWindow_);
+    const StatisticsSources sources{statistics_, [this] { return BetOnOffer(state_); },
+                                    [this] { return state_.Credits; }, GameExactFiguresIfReady};
+    QString reason;
+    window_ = module_.MakeWindow(sources, parentWindow_, reason);
+    if (window_ == nullptr) {
+      messages_.ShowInformation(
+          QStringLiteral("The statistics window could not be opened: %1").arg(reason).toStdString());
+      return;
+    }
     // Resizable: it opens at a size and in type that grow with the cabinet, once; the player's
     // own size is kept after that.
+    QWidget& window = window_->Window();
     const QSize designSize(960, 600);
     const double zoom = dialogZoom_(designSize);
-    OpenWithinScreen(*window_, Zoomed(designSize, zoom), *parentWindow_);
-    window_->setFont(Zoomed(window_->font(), zoom));
+    OpenWithinScreen(window, Zoomed(designSize, zoom), *parentWindow_);
+    window.setFont(Zoomed(window.font(), zoom));
   }
-  window_->show();
-  window_->raise();
-  window_->activateWindow();
+  QWidget& window = window_->Window();
+  window.show();
+  window.raise();
+  window.activateWindow();
 }
 
 void StatisticsKeeper::RecordBorrowing(int64_t change) {

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ExactReturn.h"
 #include "StatisticsCharts.h"
 
 namespace zorvani {
@@ -51,20 +50,10 @@ const Row kRows[] = {
     {"Credits paid back", [](const PlayCounters& c) { return Number(c.paidBack); }},
 };
 
-std::optional<double> ExactReturnAt(int32_t bet) {
-  const std::optional<ExactFigures> figures = GameExactFiguresIfReady(bet);
-  if (!figures) return std::nullopt;
-  return figures->returnRate;
-}
-
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(PlayStatistics& statistics, std::function<int32_t()> currentBet,
-                                   std::function<int32_t()> currentCredits, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      statistics_(statistics),
-      currentBet_(std::move(currentBet)),
-      currentCredits_(std::move(currentCredits)) {
+StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
+    : QWidget(parent, Qt::Window), sources_(std::move(sources)) {
   setWindowTitle(QStringLiteral("Statistics"));
   setObjectName(QStringLiteral("statisticsWindow"));
 
@@ -132,15 +121,16 @@ void StatisticsWindow::showEvent(QShowEvent* event) {
 }
 
 void StatisticsWindow::Refresh() {
-  const std::array<const PlayCounters*, 2> columns = {&statistics_.Session(),
-                                                      &statistics_.AllTime()};
+  const PlayStatistics& statistics = sources_.statistics;
+  const std::array<const PlayCounters*, 2> columns = {&statistics.Session(),
+                                                      &statistics.AllTime()};
   for (size_t row = 0; row < figures_.size(); ++row) {
     for (int column = 0; column < 2; ++column) {
       figures_[row][column]->setText(kRows[row].text(*columns[column]));
     }
   }
-  const int32_t bet = currentBet_();
-  if (const std::optional<ExactFigures> exact = GameExactFiguresIfReady(bet)) {
+  const int32_t bet = sources_.currentBet();
+  if (const std::optional<ExactFigures> exact = sources_.exactFiguresAt(bet)) {
     exactLine_->setText(QStringLiteral("Exact return at %1 coins bet: %2\nExact hit frequency: %3")
                             .arg(bet)
                             .arg(Percent(exact->returnRate), Percent(exact->hitFrequency)));
@@ -148,7 +138,11 @@ void StatisticsWindow::Refresh() {
     exactLine_->setText(QStringLiteral("Exact return at %1 coins bet: being worked out").arg(bet));
     if (isVisible()) refreshTimer_.start();  // look again shortly
   }
-  charts_->Show(statistics_, ExactReturnAt);
+  charts_->Show(statistics, [this](int32_t at) -> std::optional<double> {
+    const std::optional<ExactFigures> figures = sources_.exactFiguresAt(at);
+    if (!figures) return std::nullopt;
+    return figures->returnRate;
+  });
 }
 
 void StatisticsWindow::onResetClicked() {
@@ -157,7 +151,7 @@ void StatisticsWindow::onResetClicked() {
                             QStringLiteral("Clear the statistics of this session and of all time?"),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
   if (answer != QMessageBox::Yes) return;
-  statistics_.Reset(currentCredits_());
+  sources_.statistics.Reset(sources_.currentCredits());
   Refresh();
 }
 

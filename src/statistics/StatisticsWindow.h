@@ -7,10 +7,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <vector>
 
-#include "PlayStatistics.h"
+#include "StatisticsPanel.h"
 
 class QLabel;
 class QPushButton;
@@ -19,20 +18,16 @@ namespace zorvani {
 
 class StatisticsCharts;
 
-class StatisticsWindow : public QWidget {
+class StatisticsWindow : public QWidget, public StatisticsPanel {
  public:
-  // `currentBet` gives the bet the exact return is shown for, `currentCredits` where the credits
-  // line starts again after a reset.
-  StatisticsWindow(PlayStatistics& statistics, std::function<int32_t()> currentBet,
-                   std::function<int32_t()> currentCredits, QWidget* parent = nullptr);
+  explicit StatisticsWindow(StatisticsSources sources, QWidget* parent = nullptr);
 
-  // A spin has ended (or the counters changed): the window catches up soon, if it is shown.
-  void NoteChange();
+  QWidget& Window() override { return *this; }
+  void NoteChange() override;
   // Fills every figure and chart from the statistics now.
   void Refresh();
 
-  // The text shown for a row ("Paid spins", ...) in column 0 (this session) or 1 (all time).
-  QString Figure(const QString& row, int column) const;
+  QString Figure(const QString& row, int column) const override;
   QPushButton* ResetButton() const { return resetButton_; }
 
  protected:
@@ -43,9 +38,7 @@ class StatisticsWindow : public QWidget {
  private:
   void onResetClicked();
 
-  PlayStatistics& statistics_;
-  std::function<int32_t()> currentBet_;
-  std::function<int32_t()> currentCredits_;
+  StatisticsSources sources_;
   QTimer refreshTimer_;
   std::vector<QString> captions_;
   std::vector<std::array<QLabel*, 2>> figures_;

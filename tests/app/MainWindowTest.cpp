@@ -17,7 +17,7 @@
 #include "AppTestSupport.h"
 #include "ControlAreas.h"
 #include "MainWindow.h"
-#include "StatisticsWindow.h"
+#include "StatisticsPanel.h"
 
 namespace zorvani {
 namespace {
@@ -164,8 +164,8 @@ TEST(MainWindowTest, StatisticsFollowTheSpinsAndOutliveTheWindow) {
     ASSERT_NE(entry, nullptr);
     entry->trigger();
     ASSERT_NE(window.StatisticsView(), nullptr);
-    EXPECT_TRUE(window.StatisticsView()->isVisible());
-    EXPECT_FALSE(window.StatisticsView()->isModal());
+    EXPECT_TRUE(window.StatisticsView()->Window().isVisible());
+    EXPECT_FALSE(window.StatisticsView()->Window().isModal());
     {
       StopPresser stopper(window.centralWidget());
       QTest::keyClick(window.centralWidget(), Qt::Key_Return);

@@ -19,7 +19,7 @@
 #include "AppTestSupport.h"
 #include "HelpViewer.h"
 #include "MainWindow.h"
-#include "StatisticsWindow.h"
+#include "StatisticsPanel.h"
 
 namespace zorvani {
 namespace {
@@ -132,7 +132,8 @@ TEST(SmallScreenTest, EveryWindowOpensInsideTheScreen) {
 
   FindAction(window, QStringLiteral("&Statistics"))->trigger();
   FindAction(window, QStringLiteral("&Zorvani Manual"))->trigger();
-  for (QWidget* opened : std::initializer_list<QWidget*>{OnlyChild<StatisticsWindow>(window),
+  ASSERT_NE(window.StatisticsView(), nullptr);
+  for (QWidget* opened : std::initializer_list<QWidget*>{&window.StatisticsView()->Window(),
                                                          OnlyChild<HelpViewer>(window)}) {
     ASSERT_NE(opened, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(opened));

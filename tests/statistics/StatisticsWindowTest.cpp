@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QValueAxis>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "ExactReturn.h"
 #include "NullPorts.h"
@@ -62,8 +64,9 @@ TEST(StatisticsWindowTest, ShowsTheCountersOfBothColumns) {
   PlayedSession session(300, earlier);
   const PlayStatistics& statistics = session.statistics;
 
-  StatisticsWindow window(
-      session.statistics, [] { return 8; }, [&] { return session.game.Credits; });
+  StatisticsWindow window(StatisticsSources{session.statistics, [] { return 8; },
+                                            [&] { return session.game.Credits; },
+                                            GameExactFiguresIfReady});
   window.Refresh();
   const PlayCounters& s = statistics.Session();
   EXPECT_EQ(window.Figure("Paid spins", 0), Number(300));
@@ -86,6 +89,37 @@ TEST(StatisticsWindowTest, ShowsTheCountersOfBothColumns) {
     window.show();
     QApplication::processEvents();
     window.grab().save(QString::fromLocal8Bit(path));
+  }
+}
+
+// The window shows the exact figures it is handed, never its own copy of the engine's (a module
+// of its own would have none): while they are being worked out it says so.
+TEST(StatisticsWindowTest, TheExactFiguresAreTheOnesHandedIn) {
+  ExactFigures handedIn;
+  handedIn.returnRate = 0.9;
+  handedIn.hitFrequency = 0.25;
+  const struct {
+    std::optional<ExactFigures> figures;
+    const char* shown;
+  } cases[] = {
+      {std::nullopt, "Exact return at 16 coins bet: being worked out"},
+      {handedIn, "Exact return at 16 coins bet: 90.00 %\nExact hit frequency: 25.00 %"},
+  };
+  PlayedSession session(10);
+  for (const auto& c : cases) {
+    std::vector<int32_t> asked;
+    StatisticsWindow window(StatisticsSources{session.statistics, [] { return 16; },
+                                              [] { return 0; },
+                                              [&](int32_t bet) {
+                                                asked.push_back(bet);
+                                                return c.figures;
+                                              }});
+    window.Refresh();
+    const auto* exact = window.findChild<QLabel*>(QStringLiteral("exactReturn"));
+    ASSERT_NE(exact, nullptr);
+    EXPECT_EQ(exact->text(), QString::fromUtf8(c.shown));
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front(), 16);
   }
 }
 
@@ -175,8 +209,8 @@ TEST(StatisticsWindowTest, TheKindsOfWinsAreNamedWholeUnderNarrowCharts) {
 
 TEST(StatisticsWindowTest, ResetAsksFirst) {
   PlayedSession session(50);
-  StatisticsWindow window(
-      session.statistics, [] { return 8; }, [] { return 777; });
+  StatisticsWindow window(StatisticsSources{session.statistics, [] { return 8; },
+                                            [] { return 777; }, GameExactFiguresIfReady});
   for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
     QTimer::singleShot(0, [answer] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

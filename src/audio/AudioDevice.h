@@ -27,17 +27,19 @@ class AudioDevice {
  public:
   static constexpr int kFrequency = 44100;
   static constexpr int kChannels = 2;
-  // Frames per mixing call, about 12 ms: a sound started waits at most this long to be mixed,
-  // and the end of a track is noticed within it.
-  static constexpr int kChunkFrames = 512;
+  // Frames per mixing call, about 6 ms: a sound started waits at most this long to be mixed, and
+  // the end of a track is noticed within it. Half the 512 of before took 2 ms off the median and
+  // about 4 ms off the worst reel stop below; the calls only copy, and the device rests when
+  // nothing sounds.
+  static constexpr int kChunkFrames = 256;
   // How much the sound server holds of what was mixed (ServerBuffer.h). The music has a stream
   // of its own (MusicOutput), so this stream carries only the sound effects and its mixing calls
-  // only copy: the buffer is chosen for promptness. It also sets the server's processing cycle
-  // (about a quarter of it), and a short cycle is what a busy machine misses. Measured with
-  // PipeWire's PulseAudio service, 60 s of music with a spin every few seconds, on the two-core
-  // machine kept busy by stress-ng --cpu 2 and other builds: 30 ms left 11 one-cycle gaps a
-  // minute (reel stops 27 ms after their call), 40 ms four (35 ms), 45 ms none (37 ms, the worst
-  // 61 ms).
+  // only copy: the buffer is chosen for promptness. It also sets the server's processing cycle:
+  // PipeWire takes about a quarter of it, rounded down to a power of two, 512 frames at 48 kHz
+  // for 45 ms, and 256 below 43 ms, a cycle a busy machine misses. Measured with PipeWire's
+  // PulseAudio service and a recorder that leaves the cycle to the streams, 60 s of music with a
+  // spin every few seconds, both cores kept busy by stress-ng --cpu 2, four runs: no hole in the
+  // music, reel stops heard 35-37 ms after their call (median), 48.5-49.7 ms at worst.
   static constexpr int kServerBufferMs = 45;
 
   explicit AudioDevice(StreamIdentity identity = {});

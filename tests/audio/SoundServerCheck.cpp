@@ -185,8 +185,11 @@ class MonitorRecorder {
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // 20 ms, PipeWire's usual cycle: a recorder asking for less sets the whole server's cycle
+    // to its own (5 ms would make it miss cycles on a busy machine, which no player's desktop
+    // does); the arrival times stay exact enough, as the earliest of many is taken.
     const char* argv[] = {"parec",           "--raw",        "--format=s16le", "--rate=48000",
-                          "--channels=1",    "--latency-msec=5", "--process-time-msec=2",
+                          "--channels=1",    "--latency-msec=20", "--process-time-msec=5",
                           "-d",              "@DEFAULT_MONITOR@", nullptr};
     pid_t pid = 0;
     const int spawned = posix_spawnp(&pid, "parec", &actions, nullptr,

@@ -30,11 +30,12 @@ void CopyPixels(QImage& target, QPoint at, const QImage& source, const QRect& fr
   const QRect area = from & source.rect() & target.rect().translated(-shift);
   if (area.isEmpty()) return;
   const auto rowBytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + area.left();
-    auto* out = reinterpret_cast<QRgb*>(target.scanLine(y + shift.y())) + area.left() + shift.x();
+  // The rows' addresses once: scanLine() checks for sharing (and would copy) on every call.
+  const uchar* in = source.constScanLine(area.top()) + area.left() * sizeof(QRgb);
+  uchar* out = target.scanLine(area.top() + shift.y()) + (area.left() + shift.x()) * sizeof(QRgb);
+  const qsizetype inStride = source.bytesPerLine(), outStride = target.bytesPerLine();
+  for (int y = area.top(); y <= area.bottom(); ++y, in += inStride, out += outStride)
     std::memcpy(out, in, rowBytes);
-  }
 }
 
 void DrawOpaque(QPainter& painter, QPoint at, const QImage& source, const QRect& from) {

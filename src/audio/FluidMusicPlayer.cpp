@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "FileSearch.h"
 #include "MidiFile.h"
 #include "WholeFile.h"
@@ -105,6 +109,20 @@ void FluidMusicPlayer::Close() {
     const std::lock_guard lock(renderMutex_);
     synth_->Unload();
   }
+}
+
+void FluidMusicPlayer::Release() {
+  Close();
+  // Parked: the rendering thread renders nothing until the next Play, which starts a new one.
+  thread_.reset();
+  {
+    const std::lock_guard lock(renderMutex_);
+    synth_.reset();
+  }
+#ifdef __GLIBC__
+  // The soundfont's tables were megabytes of small blocks; give the pages back.
+  malloc_trim(0);
+#endif
 }
 
 void FluidMusicPlayer::Park() {

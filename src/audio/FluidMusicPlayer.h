@@ -39,6 +39,9 @@ class FluidMusicPlayer : public MusicPlayer {
   std::string Open(const std::string& path) override;
   void Play(std::function<void()> ended) override;
   void Close() override;
+  void Release() override;
+  // Whether the synthesizer and its soundfont are in memory.
+  bool HoldsSynthesizer() const { return synth_ != nullptr; }
 
   // The installed General MIDI soundfont (TimGM6mb first, the music is voiced for it), or empty.
   static std::string FindSoundfont();

@@ -177,7 +177,9 @@ void GameAudio::OnTrackNotify(MediaNotifyResult result) {
 void GameAudio::ToggleMusic() {
   musicOn_ = !musicOn_;
   if (!musicOn_) {
-    CloseTrack();
+    // Off may last the whole game: the synthesizer and its soundfont go too.
+    ++trackSerial_;
+    music_->Release();
     if (onActivity_) onActivity_();  // the device may rest once the last sound has played
     return;
   }

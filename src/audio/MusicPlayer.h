@@ -18,6 +18,9 @@ class MusicPlayer {
   virtual void Play(std::function<void()> ended) = 0;
   // Stops the music at once and forgets the track; `ended` will not be called for it any more.
   virtual void Close() = 0;
+  // Closes, and lets go of what playing takes (a synthesizer with its soundfont, a thread) until
+  // the next Open: for Music switched off, which may last the whole game.
+  virtual void Release() { Close(); }
 };
 
 }  // namespace zorvani

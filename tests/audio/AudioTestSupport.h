@@ -75,7 +75,8 @@ class FakeSoundChannel : public SoundChannel {
   fakes::CallLog& log_;
 };
 
-// Records "Open <file name>", "Play", "Close"; EndTrack() plays the audio thread's part.
+// Records "Open <file name>", "Play", "Close", "Release"; EndTrack() plays the audio thread's
+// part.
 class FakeMusicPlayer : public MusicPlayer {
  public:
   explicit FakeMusicPlayer(fakes::CallLog& log) : log_(log) {}
@@ -83,6 +84,7 @@ class FakeMusicPlayer : public MusicPlayer {
   std::string Open(const std::string& path) override;
   void Play(std::function<void()> ended) override;
   void Close() override { log_.Add("Close"); }
+  void Release() override { log_.Add("Release"); }
 
   // The track that was last played reaches its end (its `ended` is kept even after Close, as a
   // real audio thread may still be delivering it).

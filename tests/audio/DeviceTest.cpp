@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <thread>
 
 #include "AudioDevice.h"
 #include "AudioTestSupport.h"
@@ -378,6 +380,26 @@ TEST(GeneratedRecordingsTest, SoundsHaveTheirLengthAndNoneClips) {
     EXPECT_LT(peak, 32000) << c.file << " clips";
     EXPECT_GT(peak, 4000) << c.file << " is hardly audible";
   }
+}
+
+TEST_F(DeviceTest, ReleasedMusicLetsGoOfTheSynthesizerAndPlaysAgainWhenOpened) {
+  dir.Write("Zorvani0.mid", testing::NoteMidi(300));
+  const AudioDevice device;
+  ASSERT_TRUE(device.IsOpen()) << device.Error();
+  FluidMusicPlayer player(device);
+  std::atomic<int> ended{0};
+  const std::string track = dir.Path() + "Zorvani0.mid";
+  ASSERT_EQ(player.Open(track), "");
+  player.Play([&] { ++ended; });
+  EXPECT_TRUE(player.HoldsSynthesizer());
+  player.Release();
+  EXPECT_FALSE(player.HoldsSynthesizer());
+  // Opened again, it reads the soundfont again and plays to the end.
+  ASSERT_EQ(player.Open(track), "");
+  player.Play([&] { ++ended; });
+  const auto start = Clock::now();
+  while (ended.load() == 0 && MsSince(start) < 5000) std::this_thread::sleep_for(milliseconds(10));
+  EXPECT_EQ(ended.load(), 1);
 }
 
 TEST(GeneratedRecordingsTest, AtLeastFourMusicTracksOpen) {

@@ -170,7 +170,8 @@ TEST_F(PlaylistTest, MusicOffStopsAtOnceAndOnRestartsTheSameTrack) {
 
   audio->ToggleMusic();
   EXPECT_FALSE(audio->MusicOn());
-  EXPECT_EQ(log.Lines(), std::vector<std::string>{"Close"});
+  // Stopped, and the synthesizer let go of while Music stays off.
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{"Release"});
   Ticks();
   EXPECT_TRUE(Opened().empty());
 

@@ -27,19 +27,22 @@ class AudioDevice {
  public:
   static constexpr int kFrequency = 44100;
   static constexpr int kChannels = 2;
-  // Frames per mixing call, about 12 ms: a sound started waits at most this long to be mixed,
-  // and the end of a track is noticed within it. Half as many take about 2 ms off the median
-  // reel stop below and 4 ms off the worst, but wake the mixer twice as often: idle with music
-  // and the reel run cost 0.6 to 1 % of a core more.
-  static constexpr int kChunkFrames = 512;
+  // Frames per mixing call, about 6 ms: a sound started waits at most this long to be mixed, and
+  // the end of a track is noticed within it. Half the 512 of before takes 2 ms off the median
+  // reel stop below and 4 ms off the worst. With a sound server the calls only copy and cost
+  // nothing measurable (idle with music and the reel run at 1920 x 1080 on PipeWire: the same
+  // within the runs' spread); only where the music cannot have a stream of its own (SDL's dummy
+  // driver) and goes through this one do the twice as frequent calls cost 0.6 % of a core.
+  static constexpr int kChunkFrames = 256;
   // How much the sound server holds of what was mixed (ServerBuffer.h). The music has a stream
   // of its own (MusicOutput), so this stream carries only the sound effects and its mixing calls
   // only copy: the buffer is chosen for promptness. It also sets the server's processing cycle:
   // PipeWire takes about a quarter of it, rounded down to a power of two, 512 frames at 48 kHz
   // for 45 ms, and 256 below 43 ms, a cycle a busy machine misses. Measured with PipeWire's
   // PulseAudio service and a recorder that leaves the cycle to the streams, 60 s of music with a
-  // spin every few seconds, both cores kept busy by stress-ng --cpu 2: no hole in the music,
-  // reel stops heard 38-40 ms after their call (median), 52.7-53.5 ms at worst.
+  // spin every few seconds, both cores kept busy by stress-ng --cpu 2, four runs: no hole in the
+  // music, reel stops heard 35-37 ms after their call (median), 48.5-49.7 ms at worst (52.7 and
+  // 53.5 ms with mixing calls of 512 frames).
   static constexpr int kServerBufferMs = 45;
 
   explicit AudioDevice(StreamIdentity identity = {});

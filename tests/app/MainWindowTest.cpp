@@ -241,14 +241,20 @@ TEST(MainWindowTest, AboutNameRetitlesTheWindowManualAndVersionBox) {
   EXPECT_EQ(watcher.Texts().back(), "Gold Rush\r\n\r\nVersion:  " + std::string(kVersion));
 }
 
-TEST(MainWindowTest, RollingReelsShowFromTheirStripsWhereTheCabinetIs) {
-  PrivateSettings settings;
-  ModalWatcher watcher;
-  MainWindow window;
+// Shows `window` wider than its cabinet (it starts maximized on the 96 dpi offscreen screen) and
+// waits for start-up to release the controls.
+void ShowWiderThanTheCabinet(MainWindow& window) {
   window.setWindowState(Qt::WindowNoState);
   window.setFixedSize(1200, 590);
   window.show();
   WaitFor([&] { return !window.State().Spinning; }, 2000);
+}
+
+TEST(MainWindowTest, RollingReelsShowFromTheirStripsWhereTheCabinetIs) {
+  PrivateSettings settings;
+  ModalWatcher watcher;
+  MainWindow window;
+  ShowWiderThanTheCabinet(window);
   QWidget* view = window.centralWidget();
   CabinetPainter& painter = window.Painter();
   // One cell in the middle of its strip, one where the strip wraps.
@@ -276,11 +282,7 @@ TEST(MainWindowTest, CabinetIsCentredInAWiderWindowAndItsSpinAnswersThere) {
   PrivateSettings settings;
   ModalWatcher watcher;
   MainWindow window;
-  // Wider than the cabinet (the window starts maximized on the 96 dpi offscreen screen).
-  window.setWindowState(Qt::WindowNoState);
-  window.setFixedSize(1200, 590);
-  window.show();
-  WaitFor([&] { return !window.State().Spinning; }, 2000);
+  ShowWiderThanTheCabinet(window);
   QWidget* view = window.centralWidget();
   ASSERT_EQ(view->width(), 1200);
   const QImage& cabinet = window.Painter().Surface();
